@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+// A string table: text id -> text.
+using StringTable = QHash<int, QString>;
+
+// Result of reading a string table written in the text format below.
+struct StringTableParse
+{
+    bool ok() const { return errorLine == 0 && errorMessage.isEmpty(); }
+
+    StringTable table;      // complete only when ok()
+    int errorLine = 0;      // 1-based line of the first fault; 0 when the fault has no line
+    QString errorMessage;   // names the line and what is wrong with it
+};
+
+// The string-table text format (UTF-8):
+//   - one entry per line: `id=text`; the id is a decimal 32-bit integer (optional "-"), written
+//     without blanks; the text runs verbatim from after the first "=" to the end of the line,
+//     blanks included;
+//   - escapes in the text: "\n" (line feed), "\t" (tab) and "\\" (backslash); any other
+//     backslash is a fault;
+//   - lines that are empty or hold only blanks and tabs, and lines starting with "#", are
+//     ignored; lines end in LF or CR LF;
+//   - an id may appear only once.
+// The first malformed line makes the whole table invalid.
+StringTableParse parseStringTable(QStringView text);
+
+// The same for raw file bytes, which must be valid UTF-8 (a byte-order mark is skipped).
+StringTableParse parseStringTable(QByteArrayView utf8);

@@ -1,0 +1,100 @@
+#include "core/text_resources.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+#include <utility>
+
+// Registers the compiled-in resources of this static library; must stand outside any
+// namespace. Without the call the linker may drop the resource initialiser.
+static void initBuiltInStringsResource()
+{
+    Q_INIT_RESOURCE(builtin_strings);
+}
+
+namespace {
+
+constexpr int BuiltInLanguageId = 1031;
+const char *const BuiltInStringsPath = ":/thermexa/strings/builtin.strings";
+
+std::shared_ptr<const ResourceModule> &activeModuleSlot()
+{
+    static std::shared_ptr<const ResourceModule> active;
+    return active;
+}
+
+std::shared_ptr<const ResourceModule> loadBuiltInModule()
+{
+    initBuiltInStringsResource();
+    QFile file(QString::fromLatin1(BuiltInStringsPath));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The built-in string table %s is missing from the program", BuiltInStringsPath);
+    const StringTableParse parsed = parseStringTable(QByteArrayView(file.readAll()));
+    if (!parsed.ok()) {
+        qFatal("The built-in string table is damaged: %s",
+               qPrintable(parsed.errorMessage));
+    }
+    return std::make_shared<const ResourceModule>(BuiltInLanguageId, parsed.table);
+}
+
+} // namespace
+
+ResourceModule::ResourceModule(int languageId, StringTable strings)
+    : FLanguageId(languageId), FStrings(std::move(strings))
+{
+}
+
+std::optional<QString> ResourceModule::text(int id) const
+{
+    const auto found = FStrings.constFind(id);
+    if (found == FStrings.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void ResourceModule::setDescription(const QString &windowClassName, const QString &description)
+{
+    FDescriptions.insert(windowClassName.toUpper(), description);
+}
+
+std::optional<QString> ResourceModule::description(const QString &windowClassName) const
+{
+    const auto found = FDescriptions.constFind(windowClassName.toUpper());
+    if (found == FDescriptions.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+std::shared_ptr<const ResourceModule> BuiltInResourceModule()
+{
+    static const std::shared_ptr<const ResourceModule> builtIn = loadBuiltInModule();
+    return builtIn;
+}
+
+std::shared_ptr<const ResourceModule> ActiveResourceModule::get()
+{
+    std::shared_ptr<const ResourceModule> &active = activeModuleSlot();
+    if (!active)
+        active = BuiltInResourceModule();
+    return active;
+}
+
+void ActiveResourceModule::set(std::shared_ptr<const ResourceModule> module)
+{
+    activeModuleSlot() = module ? std::move(module) : BuiltInResourceModule();
+}
+
+QString LoadText(int id)
+{
+    std::optional<QString> text = ActiveResourceModule::get()->text(id);
+    if (!text)
+        return QString();
+    if (text->size() > MaxLoadedTextLength) {
+        qsizetype length = MaxLoadedTextLength;
+        // Never leave half of a surrogate pair at the cut.
+        if (text->at(length - 1).isHighSurrogate())
+            --length;
+        text->truncate(length);
+    }
+    return *std::move(text);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/string_table.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// A resource module: the texts (and, for language modules, the window descriptions) that
+// one language supplies. The built-in module holds the German texts compiled into the
+// program; a language module replaces it while it is active.
+class ResourceModule
+{
+public:
+    ResourceModule() = default;
+    ResourceModule(int languageId, StringTable strings);
+
+    // Locale identifier of the module's language (1031 for the built-in German module).
+    int languageId() const { return FLanguageId; }
+
+    const StringTable &strings() const { return FStrings; }
+    // The stored text of `id`, or nothing when the table has no such entry.
+    std::optional<QString> text(int id) const;
+
+    // Window descriptions by window class name, compared ignoring case ("TFRMMAIN").
+    void setDescription(const QString &windowClassName, const QString &description);
+    std::optional<QString> description(const QString &windowClassName) const;
+
+private:
+    int FLanguageId = 0;
+    StringTable FStrings;
+    QHash<QString, QString> FDescriptions; // keys upper-cased
+};
+
+// The program's built-in German module, read once from the compiled-in string table.
+std::shared_ptr<const ResourceModule> BuiltInResourceModule();
+
+// The process-wide active resource module; every text lookup goes through it. It is the
+// built-in module until a language switch sets another one. GUI thread only.
+class ActiveResourceModule
+{
+public:
+    static std::shared_ptr<const ResourceModule> get();
+    // A null module makes the built-in module active again.
+    static void set(std::shared_ptr<const ResourceModule> module);
+};
+
+// Longest text LoadText hands out; a longer stored text is cut after this many characters.
+inline constexpr qsizetype MaxLoadedTextLength = 4095;
+
+// The text of `id` in the active module only (no fall-back to the built-in texts): empty
+// text when the active module has no entry, at most MaxLoadedTextLength characters.
+// Looked up anew at every call, so a text is always in the current language.
+QString LoadText(int id);
