@@ -16,4 +16,11 @@ public:
     Q_INVOKABLE virtual QObject *Add() = 0;
     virtual int Count() const = 0;
     virtual QObject *Item(int index) const = 0;
+    // The class of the objects Add() makes, so that a description's item settings can be
+    // checked without adding an item. By default the class of the first item, if any;
+    // override it so that an empty collection can be checked too.
+    virtual const QMetaObject *ItemMetaObject() const
+    {
+        return Count() > 0 ? Item(0)->metaObject() : nullptr;
+    }
 };
