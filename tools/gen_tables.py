@@ -20,9 +20,10 @@ decimal point and are written with three decimals, rounded half away from zero.
 
 Physical model
 --------------
-Everything is in millimetres. T (the "Temperaturdifferenz", ΔT) is the difference between the
-operating temperature of the hot half (nozzle, manifold) and the temperature of the mould plates
-around it; the mould plates are taken as dimensionally stable at their own temperature.
+Everything is in millimetres. T (ΔT) is the difference between the operating temperature of the hot
+half (nozzle, manifold) and the temperature of the mould plates around it; the mould plates are
+taken as dimensionally stable at their own temperature. The table headers write these differences
+with "°C" ("100°C"), as the program expects; a difference of 100 °C is one of 100 K.
 
 Material: nozzle body and manifold are hot-work tool steel of the 1.2343 / 1.2344 class. Its mean
 coefficient of linear expansion grows slowly with temperature; over the range used here it is
@@ -117,7 +118,8 @@ TIP_ANGLES = [45, 50, 55, 60, 65]  # degrees, included angle of the tip cone
 
 REFERENCE_TIP_ANGLE = 55.0  # degrees
 REFERENCE_GATE_DIAMETER = 1.2  # mm: smallest gate for the flush position, and the gauge diameter
-MANIFOLD_PRELOAD_SHARE = Decimal("0.5")  # share of the manifold growth taken up by the pressure piece
+# Share of the manifold growth taken up elastically by the pressure piece as sealing preload.
+MANIFOLD_PRELOAD_SHARE = Decimal("0.5")
 
 
 def expansion_coefficient(delta_t):
