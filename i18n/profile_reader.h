@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One "key=value" entry of a profile-file section.
+struct ProfileEntry
+{
+    QString key;
+    QString value;
+
+    friend bool operator==(const ProfileEntry &, const ProfileEntry &) = default;
+};
+
+// The longest value a profile entry yields; longer values are cut to this many characters.
+inline constexpr qsizetype ProfileValueMaxLength = 2047;
+
+// Reads the entries of one section of a profile file ("[Section]" headers, "key=value" lines)
+// in the order they stand in the file. The section name is matched ignoring case; the first
+// section of that name is read. Keys and values lose surrounding blanks and tabs; a value
+// enclosed in matching quotes ("..." or '...') loses them; values are cut to
+// ProfileValueMaxLength characters. Lines starting with ";" and lines without "=" are
+// skipped; duplicate keys are all kept. The file is read as UTF-8 (a leading BOM is skipped).
+// A missing or unreadable file, or a missing section, gives no entries.
+QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName);
+
+// The same for profile text already in memory.
+QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString &sectionName);

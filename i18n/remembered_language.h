@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+#include <memory>
+
+class QSettings;
+
+// The per-user remembered language: the one value "Language" (a locale identifier) of the
+// settings of organisation "Norvalen", application "Thermexa". Nothing else is read or written.
+class RememberedLanguage
+{
+public:
+    // Works on `settings`, which must outlive this object (tests pass settings of their own).
+    explicit RememberedLanguage(QSettings &settings);
+
+    // The per-user settings in the platform's native format (the registry key
+    // HKEY_CURRENT_USER\SOFTWARE\Norvalen\Thermexa on Windows, a configuration file elsewhere).
+    static std::unique_ptr<QSettings> openUserSettings();
+
+    // The remembered locale identifier, or 0 when nothing is remembered: the value is missing,
+    // 0, or not a 32-bit integer (a text, a number out of range), in which case it is simply
+    // overwritten at the next store.
+    qint32 read() const;
+
+    // Stores `currentLanguage` and writes it through. Returns false when it could not be
+    // stored (the settings file cannot be created or written); the caller then reports it.
+    [[nodiscard]] bool store(qint32 currentLanguage);
+
+    // The name of the value; it also fills the "%s" of the failure message.
+    static QString valueName();
+
+private:
+    QSettings &settings_;
+};

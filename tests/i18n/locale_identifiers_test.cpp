@@ -1,0 +1,139 @@
+#include "i18n/locale_identifiers.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct IdentifierCase
+{
+    qint32 identifier;
+    const char *abbreviation;
+    QLocale::Language language;
+    QLocale::Territory territory;
+};
+
+class LocaleIdentifierTableTest : public testing::TestWithParam<IdentifierCase>
+{
+};
+
+TEST_P(LocaleIdentifierTableTest, GivesAbbreviationAndLocale)
+{
+    const IdentifierCase &c = GetParam();
+    EXPECT_EQ(abbreviatedLanguageName(c.identifier).toStdString(), c.abbreviation)
+        << "abbreviation of " << c.identifier;
+
+    const std::optional<QLocale> locale = localeOfIdentifier(c.identifier);
+    ASSERT_TRUE(locale.has_value()) << "locale of " << c.identifier;
+    EXPECT_EQ(locale->language(), c.language)
+        << "language of " << c.identifier << " came "
+        << QLocale::languageToString(locale->language()).toStdString();
+    EXPECT_EQ(locale->territory(), c.territory)
+        << "territory of " << c.identifier << " came "
+        << QLocale::territoryToString(locale->territory()).toStdString();
+}
+
+TEST_P(LocaleIdentifierTableTest, LocaleMapsBackToTheIdentifier)
+{
+    const IdentifierCase &c = GetParam();
+    if (c.identifier == 1034)
+        GTEST_SKIP() << "Spanish (Spain) maps to the modern-sort identifier 3082, tested apart";
+    EXPECT_EQ(identifierOfLocale(QLocale(c.language, c.territory)), c.identifier)
+        << QLocale::languageToString(c.language).toStdString() << " / "
+        << QLocale::territoryToString(c.territory).toStdString();
+}
+
+using L = QLocale;
+const IdentifierCase identifierCases[] = {
+    {1031, "DEU", L::German, L::Germany},         {1033, "ENU", L::English, L::UnitedStates},
+    {2057, "ENG", L::English, L::UnitedKingdom},  {2055, "DES", L::German, L::Switzerland},
+    {3079, "DEA", L::German, L::Austria},         {1036, "FRA", L::French, L::France},
+    {2060, "FRB", L::French, L::Belgium},         {4108, "FRS", L::French, L::Switzerland},
+    {3084, "FRC", L::French, L::Canada},          {1040, "ITA", L::Italian, L::Italy},
+    {2064, "ITS", L::Italian, L::Switzerland},    {3082, "ESN", L::Spanish, L::Spain},
+    {1034, "ESP", L::Spanish, L::Spain},          {2058, "ESM", L::Spanish, L::Mexico},
+    {1043, "NLD", L::Dutch, L::Netherlands},      {2067, "NLB", L::Dutch, L::Belgium},
+    {1046, "PTB", L::Portuguese, L::Brazil},      {2070, "PTG", L::Portuguese, L::Portugal},
+    {1053, "SVE", L::Swedish, L::Sweden},         {1030, "DAN", L::Danish, L::Denmark},
+    {1044, "NOR", L::NorwegianBokmal, L::Norway}, {1035, "FIN", L::Finnish, L::Finland},
+    {1045, "PLK", L::Polish, L::Poland},          {1029, "CSY", L::Czech, L::CzechRepublic},
+    {1038, "HUN", L::Hungarian, L::Hungary},      {1049, "RUS", L::Russian, L::Russia},
+    {1055, "TRK", L::Turkish, L::Turkey},         {1041, "JPN", L::Japanese, L::Japan},
+    {2052, "CHS", L::Chinese, L::China},          {1028, "CHT", L::Chinese, L::Taiwan},
+    {1042, "KOR", L::Korean, L::SouthKorea},      {1032, "ELL", L::Greek, L::Greece},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LocaleIdentifierTableTest, testing::ValuesIn(identifierCases),
+                         [](const auto &info) { return std::string(info.param.abbreviation); });
+
+TEST(LocaleIdentifierTest, SpanishSpainMapsToModernSort)
+{
+    EXPECT_EQ(identifierOfLocale(QLocale(QLocale::Spanish, QLocale::Spain)), 3082);
+}
+
+TEST(LocaleIdentifierTest, UnknownIdentifiersHaveNoAbbreviationOrLocale)
+{
+    for (const qint32 unknown : {0, -1, 1, 1024, 1047, 9999, 65535, 2147483647}) {
+        SCOPED_TRACE(testing::Message() << "identifier " << unknown);
+        EXPECT_TRUE(abbreviatedLanguageName(unknown).isEmpty())
+            << "came " << abbreviatedLanguageName(unknown).toStdString();
+        EXPECT_FALSE(localeOfIdentifier(unknown).has_value());
+    }
+}
+
+TEST(LocaleIdentifierTest, LocalesWithoutIdentifierMapToNone)
+{
+    EXPECT_FALSE(identifierOfLocale(QLocale::c()).has_value());
+    EXPECT_FALSE(identifierOfLocale(QLocale(QLocale::German, QLocale::Belgium)).has_value());
+    EXPECT_FALSE(identifierOfLocale(QLocale(QLocale::Esperanto, QLocale::World)).has_value());
+}
+
+// The system locale is fixed when a process starts, so each case runs a small probe program
+// with the locale environment of that case.
+struct SystemLocaleCase
+{
+    const char *name;
+    const char *localeVariable;
+    qint32 expected;
+};
+
+class SystemDefaultLocaleTest : public testing::TestWithParam<SystemLocaleCase>
+{
+};
+
+TEST_P(SystemDefaultLocaleTest, MapsTheSystemLocale)
+{
+    const SystemLocaleCase &c = GetParam();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.localeVariable));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.localeVariable));
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(THERMEXA_LOCALE_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << "probe did not finish";
+    ASSERT_EQ(probe.exitCode(), 0);
+    const QByteArray output = probe.readAllStandardOutput().trimmed();
+    EXPECT_EQ(output.toStdString(), std::to_string(c.expected))
+        << "system locale " << c.localeVariable;
+}
+
+const SystemLocaleCase systemLocaleCases[] = {
+    {"GermanGermany", "de_DE.UTF-8", 1031},
+    {"GermanSwitzerland", "de_CH.UTF-8", 2055},
+    {"EnglishUnitedKingdom", "en_GB.UTF-8", 2057},
+    {"FrenchFrance", "fr_FR.UTF-8", 1036},
+    {"ItalianItaly", "it_IT.UTF-8", 1040},
+    {"JapaneseJapan", "ja_JP.UTF-8", 1041},
+    {"CLocaleFallsBackToEnglishUS", "C", 1033},
+    {"UnlistedTerritoryFallsBackToEnglishUS", "de_BE.UTF-8", 1033},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemDefaultLocaleTest, testing::ValuesIn(systemLocaleCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
