@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Renders Thermexa's pictures from the sources in this folder.
+
+The small pictures (icon, button glyphs, the Delta and less-or-equal signs) are
+pixel art: each is a character grid below, one character per pixel, mapped to
+its palette. They are written as BMP / ICO files by hand, because the
+program needs exact 4-bit palettes that PIL does not write.
+
+The logo and the assembly drawing are SVG files (logo.svg, assembly.svg),
+rendered at four times their size with rsvg-convert and scaled down with a
+Lanczos filter, so lines and lettering come out smooth and crisp.
+
+Every output depends only on these sources and the installed fonts, so a
+second run gives byte-identical files.
+
+Usage: render_pictures.py [--preview DIR]
+  --preview DIR  also write PNG previews (small pictures scaled up) into DIR
+"""
+
+import argparse
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from PIL import Image
+
+HERE = Path(__file__).resolve().parent
+
+# --------------------------------------------------------------------------
+# Palettes
+# --------------------------------------------------------------------------
+
+# The classic 16-colour system palette, in its usual order.
+SYSTEM16 = [
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+]
+
+# Characters of the grids drawn in the system palette.
+SYSTEM16_CHARS = {
+    "K": 0x000000,  # black
+    "n": 0x000080,  # navy
+    "G": 0x808080,  # grey
+    "S": 0xC0C0C0,  # silver
+    "B": 0x0000FF,  # blue
+    "W": 0xFFFFFF,  # white
+    "t": 0x008080,  # teal
+}
+
+# --------------------------------------------------------------------------
+# Program icon: a thick dark-blue ring, open toward the upper right, around a
+# black wedge that points out through the opening. '.' is transparent.
+# --------------------------------------------------------------------------
+
+ICON = [
+    "................................",
+    "...........nnnnnnn..............",
+    ".........nnnnnnnnn..............",
+    ".......nnnnnBnnnnn..............",
+    "......nnnnBBBnnnnn..............",
+    ".....nnnBBBBnnnnn...............",
+    "....nnnBBBnnnnnnn...............",
+    "...nnnBBnnnn....................",
+    "...nnBBnnnn.....................",
+    "..nnnBBnn.....KK................",
+    "..nnBBnnn.....KKK...............",
+    ".nnnBBnn......KKKK..............",
+    ".nnBBnn.......KKKKK.............",
+    ".nnBBnn......KKKKKKK............",
+    ".nnBBnn......KKKKKKKK......nnnn.",
+    ".nnBBnn......KKKKKKKKK...nnnnnn.",
+    ".nnBBnn......KKKKKKKKKK..nnnnnn.",
+    ".nnBBnn.....KKKKKKKKKKK..nnnnnn.",
+    ".nnBBnn.....KKKKKKKK.....nnnnnn.",
+    ".nnBBnn.....KKKK.........nnnnnn.",
+    ".nnnBBnn....K...........nnnnnnn.",
+    "..nnBBnnn..............nnnnnnn..",
+    "..nnnBBnn..............nnnnnnn..",
+    "...nnBBnnnn..........nnnnnnnn...",
+    "...nnnBBnnnn........nnnnnnnnn...",
+    "....nnnBBBnnnnnnnnnnnnnnnnnn....",
+    ".....nnnBBnnnnnnnnnnnnnnnnn.....",
+    "......nnnnnnnnnnnnnnnnnnnn......",
+    ".......nnnnnnnnnnnnnnnnnn.......",
+    ".........nnnnnnnnnnnnnn.........",
+    "...........nnnnnnnnnn...........",
+    "................................",
+]
+
+# --------------------------------------------------------------------------
+# Info button glyph: a yellow light bulb with a black exclamation mark,
+# standing on a light-blue diamond, on white.
+# --------------------------------------------------------------------------
+
+INFO_COLOURS = {
+    ".": 0xFFFFFF,  # background
+    "K": 0x000000,  # exclamation mark, contact
+    "Y": 0xFFFF00,  # glass
+    "y": 0xE0B800,  # glass shade
+    "L": 0xFFFFC0,  # glass highlight
+    "o": 0x806000,  # glass outline
+    "S": 0xC0C0C0,  # socket
+    "G": 0x808080,  # socket thread
+    "D": 0x404040,  # socket outline
+    "b": 0xA6CAF0,  # base
+    "c": 0x6A9AD8,  # base shade
+    "n": 0x204890,  # base outline
+}
+
+GLYPH_INFO = [
+    "................................",
+    ".............oooooo.............",
+    "...........ooLLYYYYoo...........",
+    ".........ooLLYYYYYYYYoo.........",
+    ".........oLLYYKKKKYYYyo.........",
+    "........oLYYYYKKKKYYYYyo........",
+    ".......oLLYYYYKKKKYYYYyyo.......",
+    ".......oLYYYYYKKKKYYYYyyo.......",
+    ".......oLYYYYYKKKKYYYYYyo.......",
+    "......oLYYYYYYKKKKYYYYYYyo......",
+    "......oLYYYYYYYKKYYYYYYyyo......",
+    "......oYYYYYYYYKKYYYYYYyyo......",
+    ".......oYYYYYYYKKYYYYYyyo.......",
+    ".......oYYYYYYYYYYYYYYyyo.......",
+    ".......oYYYYYYYKKYYYYYyyo.......",
+    "........oYYYYYYKKYYYYyyo........",
+    ".........oYYYYYYYYYYyyo.........",
+    "..........oyYYYYYYYyyo..........",
+    "...........oyYYYYYyyo...........",
+    "...........DSS.SSSSGD...........",
+    "...........DGGGGGGGGD...........",
+    "...........DSS.SSSSGD...........",
+    "...........DGGGGGGGGD...........",
+    "...........nDDDDDDDDn...........",
+    "........nnnbbbKKKKbbbnnn........",
+    ".....nnnbbbbccccccccbbbbnnn.....",
+    "..nnnbbbbbbbbbbbbbbbbbbbbbbnnn..",
+    ".....nnnbbbbbbbbbbbbbcccnnn.....",
+    "........nnnbbbbbbbcccnnn........",
+    "...........nnnbbccnnn...........",
+    "..............nnnn..............",
+    "................................",
+]
+
+# --------------------------------------------------------------------------
+# Exit button glyph (true colour): a turquoise arrow pointing right into an
+# open door, grey door frame, dithered shadow, near-white background.
+# --------------------------------------------------------------------------
+
+EXIT_COLOURS = {
+    ".": 0xF7F7F7,  # background
+    "G": 0x808080,  # door frame
+    "S": 0xC0C0C0,  # door frame bevel
+    "D": 0x282830,  # darkness behind the door
+    "w": 0xC89058,  # door leaf
+    "r": 0x804818,  # door leaf edge
+    "Y": 0xF0D000,  # door knob
+    "t": 0x007878,  # arrow outline
+    "T": 0x00C8C8,  # arrow
+    "L": 0x90FFFF,  # arrow highlight
+    "h": 0x808080,  # shadow (dithered)
+}
+
+GLYPH_EXIT = [
+    "................................",
+    "................................",
+    "................GGGGGGGGGGGGG...",
+    "................GSSSSSSSSSSSG...",
+    "................GSDDDDDDDrrSG...",
+    "................GSDDDDDrrwwSGh..",
+    "................GSDDDrrwwwwSG.h.",
+    "............t...GSDDDrwwwwwSGh..",
+    "............tt..GSDDDrwwwwwSG.h.",
+    "............tLt.GSDDDrwwwwwSGh..",
+    "............tLTtGSDDDrwwwwwSG.h.",
+    "............tLTTtSDDDrwwwwwSGh..",
+    "............tLTTTtDDDrwwwwwSG.h.",
+    ".ttttttttttttLTTTTtDDrwwwwwSGh..",
+    ".tLLLLLLLLLLLTTTTTTtDrwwwwwSG.h.",
+    ".tTTTTTTTTTTTTTTTTTTtrwwwwwSGh..",
+    ".tTTTTTTTTTTTTTTTTTTtrYwwwwSG.h.",
+    ".tTTTTTTTTTTTTTTTTTtDrYwwwwSGh..",
+    ".ttttttttttttTTTTTtDDrwwwwwSG.h.",
+    "...h.h.h.h.htTTTTtDDDrwwwwwSGh..",
+    "....h.h.h.h.tTTTtSDDDrwwwwwSG.h.",
+    "............tTTtGSDDDrwwwwwSGh..",
+    "............tTthGSDDDrwwwwwSG.h.",
+    "............tthhGSDDDrwwwwwSGh..",
+    "............t.h.GSDDDrwwwwwSG.h.",
+    "...............hGSDDDrwwwwwSGh..",
+    "..............h.GSDDDrrwwwwSG.h.",
+    "................GSDDDDDrrwwSGh..",
+    "................GSDDDDDDDrrSG.h.",
+    "...............GGGGGGGGGGGGGGG..",
+    "..................h.h.h.h.h.h.h.",
+    "................................",
+]
+
+# --------------------------------------------------------------------------
+# The Delta sign that stands in for the letter in the sum lines: black on
+# grey, the grey being transparent in the program.
+# --------------------------------------------------------------------------
+
+DELTA = [
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGKGGGGGG",
+    "GGGGGGGGKGGGGGG",
+    "GGGGGGGKGKKGGGG",
+    "GGGGGGGKGKKGGGG",
+    "GGGGGGKGGGKKGGG",
+    "GGGGGGKGGGKKGGG",
+    "GGGGGKGGGGGKKGG",
+    "GGGGGKGGGGGKKGG",
+    "GGGGKKKKKKKKKKG",
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGG",
+]
+
+# --------------------------------------------------------------------------
+# The less-than-or-equal sign of the title bar: white with silver edge
+# pixels on grey, the grey being transparent in the program.
+# --------------------------------------------------------------------------
+
+KLEINERGLEICH = [
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGSWWSG",
+    "GGGGGGGGSWWSGGG",
+    "GGGGGGSWWSGGGGG",
+    "GGGGSWWSGGGGGGG",
+    "GGGWWSGGGGGGGGG",
+    "GGGGSWWSGGGGGGG",
+    "GGGGGGSWWSGGGGG",
+    "GGGGGGGGSWWSGGG",
+    "GGGGGGGGGGSWWSG",
+    "GGGGGGGGGGGGGGG",
+    "GGGWWWWWWWWWWGG",
+    "GGGWWWWWWWWWWGG",
+    "GGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGG",
+]
+
+
+# --------------------------------------------------------------------------
+# Writers
+# --------------------------------------------------------------------------
+
+
+def grid_indices(grid, chars, palette):
+    """Turns a character grid into rows of palette indices."""
+    width = len(grid[0])
+    if len(grid) != width:
+        raise ValueError(f"grid has {len(grid)} rows for {width} columns; pictures are square")
+    rows = []
+    for y, line in enumerate(grid):
+        if len(line) != width:
+            raise ValueError(f"row {y} has {len(line)} pixels, expected {width}")
+        rows.append([palette.index(chars[ch]) for ch in line])
+    return rows
+
+
+def pack_rows_4bit(rows):
+    """Packs index rows bottom-up, two pixels a byte, rows padded to 4 bytes."""
+    out = bytearray()
+    for row in reversed(rows):
+        padded = row + [0] * (len(row) % 2)
+        line = bytes((padded[i] << 4) | padded[i + 1] for i in range(0, len(padded), 2))
+        out += line + b"\0" * (-len(line) % 4)
+    return bytes(out)
+
+
+def pack_mask_1bit(mask_rows):
+    """Packs 1-bit rows (1 = transparent) bottom-up, rows padded to 4 bytes."""
+    out = bytearray()
+    for row in reversed(mask_rows):
+        line = bytearray((len(row) + 7) // 8)
+        for x, bit in enumerate(row):
+            if bit:
+                line[x // 8] |= 0x80 >> (x % 8)
+        out += line + b"\0" * (-len(line) % 4)
+    return bytes(out)
+
+
+def palette_bytes(palette):
+    """The palette as RGBQUADs (blue, green, red, reserved)."""
+    return b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, c >> 16, 0) for c in palette)
+
+
+def info_header(width, height, bits, image_size, colours_used):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size, 2835, 2835,
+                       colours_used, 0)
+
+
+def write_bmp_4bit(path, grid, chars, palette):
+    if len(palette) != 16:
+        raise ValueError("a 4-bit bitmap needs exactly 16 palette entries")
+    width, height = len(grid[0]), len(grid)
+    pixels = pack_rows_4bit(grid_indices(grid, chars, palette))
+    offset = 14 + 40 + 16 * 4
+    data = (info_header(width, height, 4, len(pixels), 16) + palette_bytes(palette) + pixels)
+    path.write_bytes(b"BM" + struct.pack("<IHHI", 14 + len(data), 0, 0, offset) + data)
+
+
+def write_bmp_24bit(path, grid, chars):
+    grid_indices(grid, chars, list(dict.fromkeys(chars.values())))  # checks the grid's shape
+    width, height = len(grid[0]), len(grid)
+    pixels = bytearray()
+    for line in reversed(grid):
+        row = b"".join(struct.pack("<BBB", chars[ch] & 0xFF, (chars[ch] >> 8) & 0xFF,
+                                   chars[ch] >> 16) for ch in line)
+        pixels += row + b"\0" * (-len(row) % 4)
+    offset = 14 + 40
+    data = info_header(width, height, 24, len(pixels), 0) + bytes(pixels)
+    path.write_bytes(b"BM" + struct.pack("<IHHI", 14 + len(data), 0, 0, offset) + data)
+
+
+def write_ico_4bit(path, grid, chars, palette, transparent="."):
+    """One 16-colour image with its AND mask; `transparent` marks see-through pixels."""
+    width, height = len(grid[0]), len(grid)
+    opaque = {k: v for k, v in chars.items() if k != transparent}
+    colour_grid = [line.replace(transparent, "K") for line in grid]
+    xor = pack_rows_4bit(grid_indices(colour_grid, opaque, palette))
+    mask = pack_mask_1bit([[ch == transparent for ch in line] for line in grid])
+    image = (info_header(width, 2 * height, 4, len(xor) + len(mask), 0) + palette_bytes(palette)
+             + xor + mask)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", width, height, 16, 0, 1, 4, len(image), 6 + 16)
+    path.write_bytes(directory + entry + image)
+
+
+def render_svg(svg_path, width, height, scale=4):
+    """Renders an SVG at `scale` times the size and filters it down to width x height."""
+    with tempfile.TemporaryDirectory() as tmp:
+        big = Path(tmp) / "big.png"
+        subprocess.run(["rsvg-convert", "--width", str(width * scale), "--height",
+                        str(height * scale), "--background-color", "white", "--output",
+                        str(big), str(svg_path)], check=True)
+        with Image.open(big) as img:
+            img = img.convert("RGB")
+            return img.resize((width, height), Image.LANCZOS)
+
+
+def write_logo(path):
+    img = render_svg(HERE / "logo.svg", 239, 40)
+    # One frame, a full 256-entry palette, no transparency.
+    paletted = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                            dither=Image.Dither.NONE)
+    pal = paletted.getpalette()[: 256 * 3]
+    paletted.putpalette(pal + [0] * (256 * 3 - len(pal)))
+    paletted.save(path, format="GIF", optimize=False)
+
+
+def write_assembly(path):
+    img = render_svg(HERE / "assembly.svg", 310, 348)
+    # Baseline (not progressive) JPEG, full chroma resolution for the thin coloured lines.
+    img.save(path, format="JPEG", quality=90, progressive=False, optimize=False, subsampling=0)
+    return img
+
+
+def write_preview(directory, name, path, zoom):
+    with Image.open(path) as img:
+        img = img.convert("RGBA")
+        if zoom != 1:
+            img = img.resize((img.width * zoom, img.height * zoom), Image.NEAREST)
+        img.save(directory / f"{name}.png")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--preview", type=Path, help="write PNG previews into this folder")
+    args = parser.parse_args()
+    if shutil.which("rsvg-convert") is None:
+        sys.exit("rsvg-convert is needed (Debian package librsvg2-bin)")
+
+    outputs = {
+        "thermexa.ico": 10,
+        "glyph_info.bmp": 10,
+        "glyph_exit.bmp": 10,
+        "delta.bmp": 16,
+        "kleinergleich.bmp": 16,
+        "logo.gif": 3,
+        "assembly.jpg": 1,
+    }
+    write_ico_4bit(HERE / "thermexa.ico", ICON, SYSTEM16_CHARS, SYSTEM16)
+    info_palette = list(dict.fromkeys(INFO_COLOURS.values()))
+    info_palette += [0xFFFFFF] * (16 - len(info_palette))
+    write_bmp_4bit(HERE / "glyph_info.bmp", GLYPH_INFO, INFO_COLOURS, info_palette)
+    write_bmp_24bit(HERE / "glyph_exit.bmp", GLYPH_EXIT, EXIT_COLOURS)
+    write_bmp_4bit(HERE / "delta.bmp", DELTA, SYSTEM16_CHARS, SYSTEM16)
+    write_bmp_4bit(HERE / "kleinergleich.bmp", KLEINERGLEICH, SYSTEM16_CHARS, SYSTEM16)
+    write_logo(HERE / "logo.gif")
+    write_assembly(HERE / "assembly.jpg")
+
+    if args.preview:
+        args.preview.mkdir(parents=True, exist_ok=True)
+        for name, zoom in outputs.items():
+            write_preview(args.preview, name.replace(".", "_"), HERE / name, zoom)
+
+
+if __name__ == "__main__":
+    main()
