@@ -251,17 +251,20 @@ KLEINERGLEICH = [
 # --------------------------------------------------------------------------
 
 
-def grid_indices(grid, chars, palette):
-    """Turns a character grid into rows of palette indices."""
+def check_square(grid):
+    """Every picture here is square; a short or long row is a drawing mistake."""
     width = len(grid[0])
     if len(grid) != width:
-        raise ValueError(f"grid has {len(grid)} rows for {width} columns; pictures are square")
-    rows = []
+        raise ValueError(f"grid has {len(grid)} rows for {width} columns")
     for y, line in enumerate(grid):
         if len(line) != width:
             raise ValueError(f"row {y} has {len(line)} pixels, expected {width}")
-        rows.append([palette.index(chars[ch]) for ch in line])
-    return rows
+
+
+def grid_indices(grid, chars, palette):
+    """Turns a character grid into rows of palette indices."""
+    check_square(grid)
+    return [[palette.index(chars[ch]) for ch in line] for line in grid]
 
 
 def pack_rows_4bit(rows):
@@ -307,7 +310,7 @@ def write_bmp_4bit(path, grid, chars, palette):
 
 
 def write_bmp_24bit(path, grid, chars):
-    grid_indices(grid, chars, list(dict.fromkeys(chars.values())))  # checks the grid's shape
+    check_square(grid)
     width, height = len(grid[0]), len(grid)
     pixels = bytearray()
     for line in reversed(grid):
@@ -322,9 +325,8 @@ def write_bmp_24bit(path, grid, chars):
 def write_ico_4bit(path, grid, chars, palette, transparent="."):
     """One 16-colour image with its AND mask; `transparent` marks see-through pixels."""
     width, height = len(grid[0]), len(grid)
-    opaque = {k: v for k, v in chars.items() if k != transparent}
-    colour_grid = [line.replace(transparent, "K") for line in grid]
-    xor = pack_rows_4bit(grid_indices(colour_grid, opaque, palette))
+    # See-through pixels carry colour index 0 under a set mask bit.
+    xor = pack_rows_4bit(grid_indices(grid, {**chars, transparent: palette[0]}, palette))
     mask = pack_mask_1bit([[ch == transparent for ch in line] for line in grid])
     image = (info_header(width, 2 * height, 4, len(xor) + len(mask), 0) + palette_bytes(palette)
              + xor + mask)
@@ -359,7 +361,54 @@ def write_assembly(path):
     img = render_svg(HERE / "assembly.svg", 310, 348)
     # Baseline (not progressive) JPEG, full chroma resolution for the thin coloured lines.
     img.save(path, format="JPEG", quality=90, progressive=False, optimize=False, subsampling=0)
-    return img
+
+
+# What the program relies on: size, format and depth of each file, and for the
+# pictures it draws transparently, the colour of the bottom-left pixel.
+EXPECTED = {
+    # name: (width, height, PIL mode after opening, bits per pixel or None, bottom-left RGB)
+    "thermexa.ico": (32, 32, None, 4, None),
+    "glyph_info.bmp": (32, 32, "P", 4, (0xFF, 0xFF, 0xFF)),
+    "glyph_exit.bmp": (32, 32, "RGB", 24, (0xF7, 0xF7, 0xF7)),
+    "delta.bmp": (15, 15, "P", 4, (0x80, 0x80, 0x80)),
+    "kleinergleich.bmp": (15, 15, "P", 4, (0x80, 0x80, 0x80)),
+    "logo.gif": (239, 40, "P", None, None),
+    "assembly.jpg": (310, 348, "RGB", None, None),
+}
+
+PREVIEW_ZOOM = {"thermexa.ico": 10, "glyph_info.bmp": 10, "glyph_exit.bmp": 10,
+                "delta.bmp": 16, "kleinergleich.bmp": 16, "logo.gif": 3, "assembly.jpg": 1}
+
+
+def verify():
+    """Re-reads every output and stops with a message when one breaks a rule above."""
+    problems = []
+    for name, (width, height, mode, bits, bottom_left) in EXPECTED.items():
+        path = HERE / name
+        data = path.read_bytes()
+        with Image.open(path) as img:
+            if img.size != (width, height):
+                problems.append(f"{name}: size {img.size}, expected {(width, height)}")
+            if mode and img.mode != mode:
+                problems.append(f"{name}: mode {img.mode}, expected {mode}")
+            if bottom_left:
+                found = img.convert("RGB").getpixel((0, height - 1))
+                if found != bottom_left:
+                    problems.append(f"{name}: bottom-left pixel {found}, expected {bottom_left}")
+            if name.endswith(".jpg") and img.info.get("progressive"):
+                problems.append(f"{name}: progressive JPEG, expected baseline")
+            if name.endswith(".gif"):
+                if getattr(img, "n_frames", 1) != 1 or "transparency" in img.info:
+                    problems.append(f"{name}: expected one frame without transparency")
+                if 2 ** ((data[10] & 7) + 1) != 256:
+                    problems.append(f"{name}: colour table is not 256 entries")
+        if bits is not None:
+            # BMP: bit count at offset 28; ICO: in the image's own header after the directory.
+            found_bits = struct.unpack_from("<H", data, 28 if name.endswith(".bmp") else 22 + 14)[0]
+            if found_bits != bits:
+                problems.append(f"{name}: {found_bits} bits per pixel, expected {bits}")
+    if problems:
+        sys.exit("\n".join(problems))
 
 
 def write_preview(directory, name, path, zoom):
@@ -377,15 +426,6 @@ def main():
     if shutil.which("rsvg-convert") is None:
         sys.exit("rsvg-convert is needed (Debian package librsvg2-bin)")
 
-    outputs = {
-        "thermexa.ico": 10,
-        "glyph_info.bmp": 10,
-        "glyph_exit.bmp": 10,
-        "delta.bmp": 16,
-        "kleinergleich.bmp": 16,
-        "logo.gif": 3,
-        "assembly.jpg": 1,
-    }
     write_ico_4bit(HERE / "thermexa.ico", ICON, SYSTEM16_CHARS, SYSTEM16)
     info_palette = list(dict.fromkeys(INFO_COLOURS.values()))
     info_palette += [0xFFFFFF] * (16 - len(info_palette))
@@ -395,10 +435,11 @@ def main():
     write_bmp_4bit(HERE / "kleinergleich.bmp", KLEINERGLEICH, SYSTEM16_CHARS, SYSTEM16)
     write_logo(HERE / "logo.gif")
     write_assembly(HERE / "assembly.jpg")
+    verify()
 
     if args.preview:
         args.preview.mkdir(parents=True, exist_ok=True)
-        for name, zoom in outputs.items():
+        for name, zoom in PREVIEW_ZOOM.items():
             write_preview(args.preview, name.replace(".", "_"), HERE / name, zoom)
 
 
