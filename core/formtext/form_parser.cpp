@@ -1,0 +1,290 @@
+#include "core/formtext/form_parser.h"
+
+#include "core/formtext/form_lexer.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+// A parse fault travels up the recursive descent as this exception and is turned into
+// the FormParseError of the result at the top; nothing outside this file sees it.
+struct ParseFailure
+{
+    FormParseError error;
+};
+
+QString describe(const FormToken &token)
+{
+    switch (token.type) {
+    case FormToken::Type::EndOfInput:
+        return QStringLiteral("end of input");
+    case FormToken::Type::Identifier:
+        return QStringLiteral("'%1'").arg(token.text);
+    case FormToken::Type::Integer:
+        return QStringLiteral("number %1").arg(token.integer);
+    case FormToken::Type::String:
+        return QStringLiteral("a string");
+    case FormToken::Type::Symbol:
+        return QStringLiteral("'%1'").arg(token.symbol);
+    case FormToken::Type::Error:
+        return token.text;
+    }
+    return {};
+}
+
+class Parser
+{
+public:
+    explicit Parser(QStringView text) : m_lexer(text) { m_token = m_lexer.next(); }
+
+    FormObject parseDocument()
+    {
+        if (!m_token.isKeyword(u"object") && !m_token.isKeyword(u"inherited"))
+            fail(QStringLiteral("expected 'object' at the start of the description"));
+        FormObject root = parseObject(1);
+        if (m_token.type != FormToken::Type::EndOfInput)
+            fail(QStringLiteral("expected the end of the description after the final 'end'"));
+        return root;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &expected) const
+    {
+        const QString found = m_token.type == FormToken::Type::Error
+                                  ? m_token.text
+                                  : QStringLiteral("found ") + describe(m_token);
+        throw ParseFailure{{m_token.line, m_token.column, expected + QStringLiteral(", ") + found}};
+    }
+
+    void advance() { m_token = m_lexer.next(); }
+
+    void checkDepth(int depth) const
+    {
+        if (depth > kMaxFormNesting)
+            throw ParseFailure{
+                {m_token.line, m_token.column,
+                 QStringLiteral("nesting deeper than %1 levels").arg(kMaxFormNesting)}};
+    }
+
+    QString expectIdentifier(const QString &what)
+    {
+        if (m_token.type != FormToken::Type::Identifier)
+            fail(QStringLiteral("expected ") + what);
+        QString name = m_token.text;
+        advance();
+        return name;
+    }
+
+    void expectSymbol(char symbol, const QString &context)
+    {
+        if (!m_token.isSymbol(symbol))
+            fail(QStringLiteral("expected '%1' %2").arg(QLatin1Char(symbol)).arg(context));
+        advance();
+    }
+
+    // At "object" or "inherited".
+    FormObject parseObject(int depth)
+    {
+        checkDepth(depth);
+        FormObject object;
+        object.line = m_token.line;
+        object.inherited = m_token.isKeyword(u"inherited");
+        advance();
+        object.name = expectIdentifier(QStringLiteral("a component name"));
+        expectSymbol(':', QStringLiteral("after the component name"));
+        object.className = expectIdentifier(QStringLiteral("a class name after ':'"));
+        while (true) {
+            if (m_token.isKeyword(u"end")) {
+                advance();
+                return object;
+            }
+            if (m_token.isKeyword(u"object") || m_token.isKeyword(u"inherited"))
+                object.children.append(parseObject(depth + 1));
+            else if (m_token.type == FormToken::Type::Identifier)
+                object.properties.append(parseProperty(depth));
+            else
+                fail(QStringLiteral("expected a setting, 'object' or 'end' in '%1'")
+                         .arg(object.name));
+        }
+    }
+
+    FormProperty parseProperty(int depth)
+    {
+        FormProperty property;
+        property.line = m_token.line;
+        property.name = expectIdentifier(QStringLiteral("a setting name"));
+        while (m_token.isSymbol('.')) {
+            advance();
+            property.name +=
+                QLatin1Char('.') +
+                expectIdentifier(QStringLiteral("a name after '.' in '%1'").arg(property.name));
+        }
+        expectSymbol('=', QStringLiteral("after the setting name '%1'").arg(property.name));
+        property.value = parseValue(depth);
+        return property;
+    }
+
+    FormValue parseValue(int depth)
+    {
+        switch (m_token.type) {
+        case FormToken::Type::Integer: {
+            const qint64 value = m_token.integer;
+            advance();
+            return FormValue::integer(value);
+        }
+        case FormToken::Type::String:
+            return FormValue::string(parseStringExpression());
+        case FormToken::Type::Identifier: {
+            QString name = m_token.text;
+            advance();
+            return FormValue::identifier(std::move(name));
+        }
+        case FormToken::Type::Symbol:
+            if (m_token.isSymbol('['))
+                return parseSet();
+            if (m_token.isSymbol('<'))
+                return parseCollection(depth + 1);
+            if (m_token.isSymbol('{'))
+                return parseBinary();
+            if (m_token.isSymbol('('))
+                return parseStringList();
+            break;
+        case FormToken::Type::EndOfInput:
+        case FormToken::Type::Error:
+            break;
+        }
+        fail(QStringLiteral("expected a value (number, string, name, [set], <collection>, "
+                            "{binary} or (strings))"));
+    }
+
+    // 'a'#13#10'b' + 'c': parts joined with '+', also across lines.
+    QString parseStringExpression()
+    {
+        QString text = m_token.text;
+        advance();
+        while (m_token.isSymbol('+')) {
+            advance();
+            if (m_token.type != FormToken::Type::String)
+                fail(QStringLiteral("expected a string after '+'"));
+            text += m_token.text;
+            advance();
+        }
+        return text;
+    }
+
+    FormValue parseSet()
+    {
+        advance(); // [
+        QStringList names;
+        if (!m_token.isSymbol(']')) {
+            while (true) {
+                names.append(expectIdentifier(QStringLiteral("a name in the set")));
+                if (m_token.isSymbol(']'))
+                    break;
+                expectSymbol(',', QStringLiteral("or ']' after a name in the set"));
+            }
+        }
+        advance(); // ]
+        return FormValue::set(std::move(names));
+    }
+
+    FormValue parseCollection(int depth)
+    {
+        checkDepth(depth);
+        advance(); // <
+        QList<FormCollectionItem> items;
+        while (!m_token.isSymbol('>')) {
+            if (!m_token.isKeyword(u"item"))
+                fail(QStringLiteral("expected 'item' or '>' in the collection"));
+            FormCollectionItem item;
+            item.line = m_token.line;
+            advance();
+            while (!m_token.isKeyword(u"end")) {
+                if (m_token.type != FormToken::Type::Identifier)
+                    fail(QStringLiteral("expected a setting or 'end' in the collection item"));
+                item.properties.append(parseProperty(depth));
+            }
+            advance(); // end
+            items.append(std::move(item));
+        }
+        advance(); // >
+        return FormValue::collection(std::move(items));
+    }
+
+    FormValue parseBinary()
+    {
+        // The lexer stands right after '{': read the digits before fetching a token.
+        QByteArray bytes;
+        FormToken error;
+        if (!m_lexer.readBinary(&bytes, &error))
+            throw ParseFailure{{error.line, error.column, error.text}};
+        advance();
+        return FormValue::binary(std::move(bytes));
+    }
+
+    FormValue parseStringList()
+    {
+        advance(); // (
+        QStringList strings;
+        while (!m_token.isSymbol(')')) {
+            if (m_token.type != FormToken::Type::String)
+                fail(QStringLiteral("expected a string or ')' in the string list"));
+            strings.append(parseStringExpression());
+        }
+        advance(); // )
+        return FormValue::stringList(std::move(strings));
+    }
+
+    FormLexer m_lexer;
+    FormToken m_token;
+};
+
+// Line breaks are plain bytes in UTF-8, so decoding line by line finds the faulty line.
+int firstInvalidUtf8Line(QByteArrayView utf8)
+{
+    int line = 1;
+    for (qsizetype start = 0; start <= utf8.size(); ++line) {
+        qsizetype end = utf8.indexOf('\n', start);
+        if (end < 0)
+            end = utf8.size();
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(utf8.sliced(start, end - start));
+        if (decoder.hasError())
+            return line;
+        start = end + 1;
+    }
+    return 1;
+}
+
+} // namespace
+
+QString FormParseError::toString() const
+{
+    return QStringLiteral("%1:%2: %3").arg(line).arg(column).arg(message);
+}
+
+FormParseResult parseFormText(QByteArrayView utf8)
+{
+    FormParseResult result;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
+        result.error = {firstInvalidUtf8Line(utf8), 1,
+                        QStringLiteral("the line is not valid UTF-8")};
+        return result;
+    }
+    return parseFormText(QStringView(text));
+}
+
+FormParseResult parseFormText(QStringView text)
+{
+    FormParseResult result;
+    if (text.startsWith(QChar(0xFEFF)))
+        text = text.sliced(1);
+    try {
+        result.root = Parser(text).parseDocument();
+    } catch (const ParseFailure &failure) {
+        result.error = failure.error;
+    }
+    return result;
+}

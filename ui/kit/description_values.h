@@ -1,0 +1,21 @@
+#pragma once
+
+// Turns one value of a window description into a QVariant of the type of the property it
+// is written to, or says why it does not fit. Component references and collections (the
+// QObject-pointer properties) are the reader's business, not this file's.
+
+#include <QString>
+#include <QVariant>
+
+class FormValue;
+class QMetaProperty;
+
+struct DescriptionValue
+{
+    QVariant value;
+    QString problem; // empty when the value fits
+
+    bool fits() const { return problem.isEmpty(); }
+};
+
+DescriptionValue convertDescriptionValue(const FormValue &value, const QMetaProperty &property);
