@@ -1,5 +1,9 @@
 #include "i18n/remembered_language.h"
 
+#include "core/text_format.h"
+#include "core/text_ids.h"
+#include "core/text_resources.h"
+
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -61,6 +65,11 @@ std::unique_ptr<QSettings> RememberedLanguage::openUserSettings()
 QString RememberedLanguage::valueName()
 {
     return QStringLiteral("Language");
+}
+
+QString RememberedLanguage::storeFailedMessage()
+{
+    return formatMessage(LoadText(TextId::SettingWriteFailed), {valueName()});
 }
 
 qint32 RememberedLanguage::read() const

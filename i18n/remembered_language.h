@@ -26,8 +26,12 @@ public:
     // stored (the settings file cannot be created or written); the caller then reports it.
     [[nodiscard]] bool store(qint32 currentLanguage);
 
-    // The name of the value; it also fills the "%s" of the failure message.
+    // The name of the value: "Language".
     static QString valueName();
+
+    // The message for a failed store, in the active language:
+    // "Fehler beim Setzen der Daten für 'Language'" in the built-in one.
+    static QString storeFailedMessage();
 
 private:
     QSettings &settings_;

@@ -13,6 +13,7 @@ struct IdentifierCase
     const char *abbreviation;
     QLocale::Language language;
     QLocale::Territory territory;
+    qint32 mapsBackTo; // the identifier the language and territory map to
 };
 
 class LocaleIdentifierTableTest : public testing::TestWithParam<IdentifierCase>
@@ -38,40 +39,49 @@ TEST_P(LocaleIdentifierTableTest, GivesAbbreviationAndLocale)
 TEST_P(LocaleIdentifierTableTest, LocaleMapsBackToTheIdentifier)
 {
     const IdentifierCase &c = GetParam();
-    if (c.identifier == 1034)
-        GTEST_SKIP() << "Spanish (Spain) maps to the modern-sort identifier 3082, tested apart";
-    EXPECT_EQ(identifierOfLocale(QLocale(c.language, c.territory)), c.identifier)
+    EXPECT_EQ(identifierOfLocale(QLocale(c.language, c.territory)), c.mapsBackTo)
         << QLocale::languageToString(c.language).toStdString() << " / "
         << QLocale::territoryToString(c.territory).toStdString();
 }
 
 using L = QLocale;
 const IdentifierCase identifierCases[] = {
-    {1031, "DEU", L::German, L::Germany},         {1033, "ENU", L::English, L::UnitedStates},
-    {2057, "ENG", L::English, L::UnitedKingdom},  {2055, "DES", L::German, L::Switzerland},
-    {3079, "DEA", L::German, L::Austria},         {1036, "FRA", L::French, L::France},
-    {2060, "FRB", L::French, L::Belgium},         {4108, "FRS", L::French, L::Switzerland},
-    {3084, "FRC", L::French, L::Canada},          {1040, "ITA", L::Italian, L::Italy},
-    {2064, "ITS", L::Italian, L::Switzerland},    {3082, "ESN", L::Spanish, L::Spain},
-    {1034, "ESP", L::Spanish, L::Spain},          {2058, "ESM", L::Spanish, L::Mexico},
-    {1043, "NLD", L::Dutch, L::Netherlands},      {2067, "NLB", L::Dutch, L::Belgium},
-    {1046, "PTB", L::Portuguese, L::Brazil},      {2070, "PTG", L::Portuguese, L::Portugal},
-    {1053, "SVE", L::Swedish, L::Sweden},         {1030, "DAN", L::Danish, L::Denmark},
-    {1044, "NOR", L::NorwegianBokmal, L::Norway}, {1035, "FIN", L::Finnish, L::Finland},
-    {1045, "PLK", L::Polish, L::Poland},          {1029, "CSY", L::Czech, L::CzechRepublic},
-    {1038, "HUN", L::Hungarian, L::Hungary},      {1049, "RUS", L::Russian, L::Russia},
-    {1055, "TRK", L::Turkish, L::Turkey},         {1041, "JPN", L::Japanese, L::Japan},
-    {2052, "CHS", L::Chinese, L::China},          {1028, "CHT", L::Chinese, L::Taiwan},
-    {1042, "KOR", L::Korean, L::SouthKorea},      {1032, "ELL", L::Greek, L::Greece},
+    {1031, "DEU", L::German, L::Germany, 1031},
+    {1033, "ENU", L::English, L::UnitedStates, 1033},
+    {2057, "ENG", L::English, L::UnitedKingdom, 2057},
+    {2055, "DES", L::German, L::Switzerland, 2055},
+    {3079, "DEA", L::German, L::Austria, 3079},
+    {1036, "FRA", L::French, L::France, 1036},
+    {2060, "FRB", L::French, L::Belgium, 2060},
+    {4108, "FRS", L::French, L::Switzerland, 4108},
+    {3084, "FRC", L::French, L::Canada, 3084},
+    {1040, "ITA", L::Italian, L::Italy, 1040},
+    {2064, "ITS", L::Italian, L::Switzerland, 2064},
+    {3082, "ESN", L::Spanish, L::Spain, 3082},
+    {1034, "ESP", L::Spanish, L::Spain, 3082},
+    {2058, "ESM", L::Spanish, L::Mexico, 2058},
+    {1043, "NLD", L::Dutch, L::Netherlands, 1043},
+    {2067, "NLB", L::Dutch, L::Belgium, 2067},
+    {1046, "PTB", L::Portuguese, L::Brazil, 1046},
+    {2070, "PTG", L::Portuguese, L::Portugal, 2070},
+    {1053, "SVE", L::Swedish, L::Sweden, 1053},
+    {1030, "DAN", L::Danish, L::Denmark, 1030},
+    {1044, "NOR", L::NorwegianBokmal, L::Norway, 1044},
+    {1035, "FIN", L::Finnish, L::Finland, 1035},
+    {1045, "PLK", L::Polish, L::Poland, 1045},
+    {1029, "CSY", L::Czech, L::CzechRepublic, 1029},
+    {1038, "HUN", L::Hungarian, L::Hungary, 1038},
+    {1049, "RUS", L::Russian, L::Russia, 1049},
+    {1055, "TRK", L::Turkish, L::Turkey, 1055},
+    {1041, "JPN", L::Japanese, L::Japan, 1041},
+    {2052, "CHS", L::Chinese, L::China, 2052},
+    {1028, "CHT", L::Chinese, L::Taiwan, 1028},
+    {1042, "KOR", L::Korean, L::SouthKorea, 1042},
+    {1032, "ELL", L::Greek, L::Greece, 1032},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LocaleIdentifierTableTest, testing::ValuesIn(identifierCases),
                          [](const auto &info) { return std::string(info.param.abbreviation); });
-
-TEST(LocaleIdentifierTest, SpanishSpainMapsToModernSort)
-{
-    EXPECT_EQ(identifierOfLocale(QLocale(QLocale::Spanish, QLocale::Spain)), 3082);
-}
 
 TEST(LocaleIdentifierTest, UnknownIdentifiersHaveNoAbbreviationOrLocale)
 {

@@ -1,0 +1,195 @@
+#include "i18n/recommendation_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+const QString germanDocument = QStringLiteral("empfehlung_l_de.html");
+const QString englishDocument = QStringLiteral("empfehlung_l_en.html");
+
+class RecommendationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        exeDir = dir.path() + QStringLiteral("/my.app ($x; y)/");
+        ASSERT_TRUE(QDir().mkpath(exeDir));
+        applicationFilePath = exeDir + QStringLiteral("Thermexa");
+    }
+
+    void createDocument(const QString &name)
+    {
+        QFile file(exeDir + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("<html></html>");
+    }
+
+    QTemporaryDir dir;
+    QString exeDir;
+    QString applicationFilePath;
+};
+
+struct DocumentCase
+{
+    const char *name;
+    qint32 currentLanguage;
+    bool germanPresent;
+    bool englishPresent;
+    const char *expected; // document name, or nullptr for none
+};
+
+class RecommendationFileTest : public RecommendationTest,
+                               public testing::WithParamInterface<DocumentCase>
+{
+};
+
+TEST_P(RecommendationFileTest, ChoosesTheDocumentOfTheLanguage)
+{
+    const DocumentCase &c = GetParam();
+    if (c.germanPresent)
+        createDocument(germanDocument);
+    if (c.englishPresent)
+        createDocument(englishDocument);
+    const QString expected = c.expected ? exeDir + QString::fromLatin1(c.expected) : QString();
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, c.currentLanguage), expected)
+        << "language " << c.currentLanguage;
+}
+
+const DocumentCase documentCases[] = {
+    {"GermanWithBoth", 1031, true, true, "empfehlung_l_de.html"},
+    {"GermanWithOnlyEnglish", 1031, false, true, nullptr},
+    {"GermanWithOnlyGerman", 1031, true, false, "empfehlung_l_de.html"},
+    {"EnglishWithBoth", 1033, true, true, "empfehlung_l_en.html"},
+    {"EnglishWithOnlyGerman", 1033, true, false, nullptr},
+    {"SwissGermanGetsEnglish", 2055, true, true, "empfehlung_l_en.html"},
+    {"AustrianGermanGetsEnglish", 3079, true, true, "empfehlung_l_en.html"},
+    {"FrenchGetsEnglish", 1036, true, true, "empfehlung_l_en.html"},
+    {"NoLanguageYetGetsEnglish", 0, true, true, "empfehlung_l_en.html"},
+    {"NoDocuments", 1033, false, false, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecommendationFileTest, testing::ValuesIn(documentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RecommendationTest, FolderNamedLikeTheDocumentIsNoDocument)
+{
+    ASSERT_TRUE(QDir(exeDir).mkdir(englishDocument));
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1033), QString());
+}
+
+TEST_F(RecommendationTest, DocumentAddedOrRemovedLaterIsSeenAtTheNextCall)
+{
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1031), QString());
+    createDocument(germanDocument);
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1031), exeDir + germanDocument);
+    ASSERT_TRUE(QFile::remove(exeDir + germanDocument));
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1031), QString());
+}
+
+TEST_F(RecommendationTest, DocumentIsLookedForBesideTheExecutableNotInTheWorkingFolder)
+{
+    createDocument(englishDocument);
+    EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1033), exeDir + englishDocument);
+    EXPECT_EQ(GetRecommendationFile(dir.path() + QStringLiteral("/Thermexa"), 1033), QString())
+        << "the document lies in another folder";
+}
+
+struct OpenCall
+{
+    QString path;
+    QString workingFolder;
+};
+
+class FakeOpener final : public DocumentOpener
+{
+public:
+    void openDocument(const QString &path, const QString &workingFolder) override
+    {
+        calls.append({path, workingFolder});
+    }
+
+    QList<OpenCall> calls;
+};
+
+TEST_F(RecommendationTest, OpenerReceivesThePathAndTheExecutableFolder)
+{
+    createDocument(englishDocument);
+    FakeOpener opener;
+    openRecommendationDocument(opener, applicationFilePath, 1033);
+    ASSERT_EQ(opener.calls.size(), 1);
+    EXPECT_EQ(opener.calls[0].path, exeDir + englishDocument);
+    EXPECT_EQ(opener.calls[0].workingFolder, exeDir);
+}
+
+TEST_F(RecommendationTest, MissingDocumentOpensNothing)
+{
+    createDocument(englishDocument); // present, but not the one of German
+    FakeOpener opener;
+    openRecommendationDocument(opener, applicationFilePath, 1031);
+    EXPECT_TRUE(opener.calls.isEmpty()) << "opened " << opener.calls[0].path.toStdString();
+}
+
+TEST_F(RecommendationTest, DocumentRemovedAfterTheLinkWasShownOpensNothing)
+{
+    createDocument(germanDocument);
+    ASSERT_FALSE(GetRecommendationFile(applicationFilePath, 1031).isEmpty());
+    ASSERT_TRUE(QFile::remove(exeDir + germanDocument));
+    FakeOpener opener;
+    openRecommendationDocument(opener, applicationFilePath, 1031);
+    EXPECT_TRUE(opener.calls.isEmpty());
+}
+
+#if defined(Q_OS_LINUX)
+// The desktop opener starts "xdg-open" from PATH; a stand-in records what it was given.
+TEST_F(RecommendationTest, DesktopOpenerPassesThePathAsOneArgumentWithoutAShell)
+{
+    createDocument(englishDocument);
+    const QString binDir = dir.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(binDir));
+    const QString record = dir.path() + QStringLiteral("/record.txt");
+    {
+        QFile script(binDir + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "{ printf 'cwd=%s\\n' \"$PWD\"; printf 'argc=%s\\n' \"$#\";"
+                     " for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done; } > \"$RECORD.tmp\"\n"
+                     "mv \"$RECORD.tmp\" \"$RECORD\"\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner));
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", binDir.toLocal8Bit() + ':' + oldPath);
+    qputenv("RECORD", record.toLocal8Bit());
+
+    DesktopDocumentOpener opener;
+    openRecommendationDocument(opener, applicationFilePath, 1033);
+
+    qputenv("PATH", oldPath);
+    qunsetenv("RECORD");
+
+    QDeadlineTimer deadline(20000);
+    while (!QFile::exists(record) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QFile recorded(record);
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly)) << "xdg-open stand-in was not started";
+    const QString text = QString::fromLocal8Bit(recorded.readAll());
+    QString expectedFolder = exeDir;
+    expectedFolder.chop(1); // $PWD has no trailing delimiter
+    EXPECT_EQ(
+        text,
+        QStringLiteral("cwd=%1\nargc=1\narg=%2\n").arg(expectedFolder, exeDir + englishDocument))
+        << text.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/y)")))
+        << "a shell interpreted the path";
+}
+#endif
+
+} // namespace
