@@ -74,7 +74,15 @@ inline constexpr TColor clBlue{0xFF0000};
 inline constexpr TColor clFuchsia{0xFF00FF};
 inline constexpr TColor clAqua{0xFFFF00};
 inline constexpr TColor clWhite{0xFFFFFF};
+// "No colour" and "the control's default colour" as descriptions may store them.
+inline constexpr TColor clNone{0x1FFFFFFF};
+inline constexpr TColor clDefault{0x20000000};
 } // namespace Colors
+
+// Registers TColor's conversions to and from int and to text, so QVariant and the
+// property system turn a number such as 14609903 into a TColor. Text goes through
+// TColor::fromString, which reports a name it does not know.
+void registerVclTypes();
 
 namespace Vcl {
 Q_NAMESPACE
@@ -92,5 +100,112 @@ enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
+// Character sets of a font; only recorded, text is Unicode throughout.
+enum TFontCharset {
+    ANSI_CHARSET = 0,
+    DEFAULT_CHARSET = 1,
+    SYMBOL_CHARSET = 2,
+    SHIFTJIS_CHARSET = 128,
+    HANGEUL_CHARSET = 129,
+    GB2312_CHARSET = 134,
+    CHINESEBIG5_CHARSET = 136,
+    GREEK_CHARSET = 161,
+    TURKISH_CHARSET = 162,
+    HEBREW_CHARSET = 177,
+    ARABIC_CHARSET = 178,
+    BALTIC_CHARSET = 186,
+    RUSSIAN_CHARSET = 204,
+    THAI_CHARSET = 222,
+    EASTEUROPE_CHARSET = 238,
+    OEM_CHARSET = 255
+};
+Q_ENUM_NS(TFontCharset)
+
+// Where a bordered panel draws its bevels and area: at its edge or inset by its border widths.
+enum TBevelAreas { baBasic, baClientRect };
+Q_ENUM_NS(TBevelAreas)
+
+// Sides on which a bordered panel draws a bevel.
+enum TBevelSide { bsLeft = 1, bsTop = 2, bsBottom = 4, bsRight = 8 };
+Q_DECLARE_FLAGS(TBevelSides, TBevelSide)
+Q_FLAG_NS(TBevelSides)
+
+// Vertical placement of a label's text.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+Q_ENUM_NS(TTextLayout)
+
+// Mouse pointer shapes, with the platform's numbers.
+enum TCursor {
+    crDefault = 0,
+    crNone = -1,
+    crArrow = -2,
+    crCross = -3,
+    crIBeam = -4,
+    crSizeNESW = -6,
+    crSizeNS = -7,
+    crSizeNWSE = -8,
+    crSizeWE = -9,
+    crUpArrow = -10,
+    crHourGlass = -11,
+    crDrag = -12,
+    crNoDrop = -13,
+    crHSplit = -14,
+    crVSplit = -15,
+    crMultiDrag = -16,
+    crSQLWait = -17,
+    crNo = -18,
+    crAppStart = -19,
+    crHelp = -20,
+    crHandPoint = -21,
+    crSizeAll = -22
+};
+Q_ENUM_NS(TCursor)
+
+// Shape and style of a bevel control.
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+Q_ENUM_NS(TBevelShape)
+enum TBevelStyle { bsLowered, bsRaised };
+Q_ENUM_NS(TBevelStyle)
+
+// Bevel of one status-bar panel.
+enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+Q_ENUM_NS(TStatusPanelBevel)
+
+// Drop-down list styles; the flat list supports only the list-only style.
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+Q_ENUM_NS(TComboBoxStyle)
+
+// Where a button's glyph stands relative to its caption.
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+Q_ENUM_NS(TButtonLayout)
+
+// Window frame kinds.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+Q_ENUM_NS(TFormBorderStyle)
+
+// Title-bar buttons of a window.
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+Q_FLAG_NS(TBorderIcons)
+
+// Where a window appears when it is first shown.
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+Q_ENUM_NS(TPosition)
+
+// Modal results that buttons hand to their window.
+enum TModalResultValue { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
+                         mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
 } // namespace Vcl
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBevelSides)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)

@@ -1,0 +1,140 @@
+#include "ui/kit/tfont.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace {
+
+// Integer multiply-then-divide rounding half away from zero, as the platform's font
+// size conversions do.
+int mulDiv(int number, int numerator, int denominator)
+{
+    const double exact = double(number) * numerator / denominator;
+    return int(exact < 0 ? std::ceil(exact - 0.5) : std::floor(exact + 0.5));
+}
+
+constexpr int kPixelsPerInch = 96;
+
+} // namespace
+
+void ensureKitFonts()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    done = true;
+    const char *const bundled[] = {"/usr/share/wine/fonts/tahoma.ttf",
+                                   "/usr/share/wine/fonts/tahomabd.ttf"};
+    for (const char *path : bundled) {
+        if (QFile::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+TFont::TFont(QObject *parent) : QObject(parent) {}
+
+void TFont::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    changed();
+}
+
+void TFont::setHeight(int height)
+{
+    if (height == m_height)
+        return;
+    m_height = height;
+    changed();
+}
+
+int TFont::Size() const
+{
+    return -mulDiv(m_height, 72, kPixelsPerInch);
+}
+
+void TFont::setSize(int points)
+{
+    setHeight(-mulDiv(points, kPixelsPerInch, 72));
+}
+
+void TFont::setStyle(Vcl::TFontStyles style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    changed();
+}
+
+void TFont::setColor(TColor color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    changed();
+}
+
+void TFont::setCharset(Vcl::TFontCharset charset)
+{
+    if (charset == m_charset)
+        return;
+    m_charset = charset;
+    changed();
+}
+
+void TFont::assign(const TFont &other)
+{
+    if (sameAs(other))
+        return;
+    m_name = other.m_name;
+    m_height = other.m_height;
+    m_style = other.m_style;
+    m_color = other.m_color;
+    m_charset = other.m_charset;
+    changed();
+}
+
+bool TFont::sameAs(const TFont &other) const
+{
+    return m_name == other.m_name && m_height == other.m_height && m_style == other.m_style &&
+           m_color == other.m_color && m_charset == other.m_charset;
+}
+
+QFont TFont::toQFont() const
+{
+    ensureKitFonts();
+    QFont font(m_name);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setBold(m_style.testFlag(Vcl::fsBold));
+    font.setItalic(m_style.testFlag(Vcl::fsItalic));
+    font.setUnderline(m_style.testFlag(Vcl::fsUnderline));
+    font.setStrikeOut(m_style.testFlag(Vcl::fsStrikeOut));
+    if (m_height < 0) {
+        font.setPixelSize(-m_height);
+    } else if (m_height > 0) {
+        // A positive height is the whole cell (ascent + descent): scale the em size to it.
+        QFont probe = font;
+        probe.setPixelSize(100);
+        const QFontMetricsF metrics(probe);
+        const qreal cell = metrics.ascent() + metrics.descent();
+        font.setPixelSize(qMax(1, int(std::lround(m_height * 100.0 / (cell > 0 ? cell : 100)))));
+    } else {
+        font.setPixelSize(11);
+    }
+    return font;
+}
+
+void TFont::changed()
+{
+    emit OnChange(this);
+}
