@@ -102,8 +102,9 @@ StringTableParse parseStringTable(QStringView text)
             return failure(lineNumber, QStringLiteral("expected \"id=text\", found no \"=\""));
         int id = 0;
         if (!parseId(line.first(equals), id)) {
-            return failure(lineNumber, QStringLiteral("\"%1\" is not a 32-bit integer id")
-                                           .arg(line.first(equals)));
+            return failure(
+                lineNumber,
+                QStringLiteral("\"%1\" is not a 32-bit integer id").arg(line.first(equals)));
         }
         if (result.table.contains(id))
             return failure(lineNumber, QStringLiteral("id %1 is given twice").arg(id));
@@ -131,7 +132,7 @@ StringTableParse parseStringTable(QByteArrayView utf8)
         end = end < 0 ? utf8.size() : start + end;
         ++lineNumber;
         QStringDecoder lineDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)lineDecoder.decode(utf8.sliced(start, end - start));
+        const QString decodedLine = lineDecoder.decode(utf8.sliced(start, end - start));
         if (lineDecoder.hasError())
             return failure(lineNumber, QStringLiteral("not valid UTF-8"));
         start = end + 1;

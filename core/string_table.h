@@ -13,9 +13,9 @@ struct StringTableParse
 {
     bool ok() const { return errorLine == 0 && errorMessage.isEmpty(); }
 
-    StringTable table;      // complete only when ok()
-    int errorLine = 0;      // 1-based line of the first fault; 0 when the fault has no line
-    QString errorMessage;   // names the line and what is wrong with it
+    StringTable table;    // complete only when ok()
+    int errorLine = 0;    // 1-based line of the first fault; 0 when the fault has no line
+    QString errorMessage; // names the line and what is wrong with it
 };
 
 // The string-table text format (UTF-8):

@@ -31,8 +31,7 @@ std::shared_ptr<const ResourceModule> loadBuiltInModule()
         qFatal("The built-in string table %s is missing from the program", BuiltInStringsPath);
     const StringTableParse parsed = parseStringTable(QByteArrayView(file.readAll()));
     if (!parsed.ok()) {
-        qFatal("The built-in string table is damaged: %s",
-               qPrintable(parsed.errorMessage));
+        qFatal("The built-in string table is damaged: %s", qPrintable(parsed.errorMessage));
     }
     return std::make_shared<const ResourceModule>(BuiltInLanguageId, parsed.table);
 }

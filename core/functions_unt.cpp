@@ -1,0 +1,143 @@
+#include "core/functions_unt.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The text's value when it is a well-formed number, else nothing.
+std::optional<double> parseWellFormedNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+
+    // Rebuilt in the form std::from_chars reads: sign, at least one mantissa digit.
+    std::string number;
+    number.reserve(static_cast<std::size_t>(text.size() - i) + 2);
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            number += '-';
+        ++i;
+    }
+    bool mantissaDigits = false;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        number += static_cast<char>(text[i].unicode());
+        mantissaDigits = true;
+    }
+    if (!mantissaDigits)
+        number += '0';
+    if (i < text.size() && text[i] == u'.') {
+        number += '.';
+        ++i;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            number += static_cast<char>(text[i].unicode());
+    }
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        number += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            number += static_cast<char>(text[i++].unicode());
+        bool exponentDigits = false;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            number += static_cast<char>(text[i].unicode());
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const char *first = number.data();
+    const char *last = first + number.size();
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+// A whole number in the 32-bit range: leading blanks, optional sign, decimal digits only.
+std::optional<qint32> parseWholeNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > qint64(std::numeric_limits<qint32>::max()) + 1)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+int sign(int comparison)
+{
+    return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
+}
+
+} // namespace
+
+void TextToFloat(QStringView text, double &value)
+{
+    value = parseWellFormedNumber(text).value_or(0.0);
+}
+
+double TextToFloat(QStringView text)
+{
+    double value = 0.0;
+    TextToFloat(text, value);
+    return value;
+}
+
+QCollator ListCollator(const QLocale &locale)
+{
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    return collator;
+}
+
+int CompareAsIntegers(const QStringList &list, int index1, int index2, const QCollator &textOrder)
+{
+    const QString &first = list.at(index1);
+    const QString &second = list.at(index2);
+    const std::optional<qint32> firstNumber = parseWholeNumber(first);
+    const std::optional<qint32> secondNumber = parseWholeNumber(second);
+    if (firstNumber && !secondNumber)
+        return -1;
+    if (!firstNumber && secondNumber)
+        return 1;
+    if (firstNumber && *firstNumber != *secondNumber)
+        return *firstNumber < *secondNumber ? -1 : 1;
+    if (const int byText = sign(textOrder.compare(first, second)); byText != 0)
+        return byText;
+    return sign(QString::compare(first, second, Qt::CaseSensitive));
+}
+
+int CompareAsIntegers(const QStringList &list, int index1, int index2)
+{
+    return CompareAsIntegers(list, index1, index2, ListCollator(QLocale()));
+}

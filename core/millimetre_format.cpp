@@ -1,0 +1,74 @@
+#include "core/millimetre_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int SignificantDigits = 18;
+constexpr int Decimals = 3;
+
+// The value's magnitude rounded to `Decimals` places, as a digit string without a point
+// (its last three digits are the decimals; at least four digits).
+std::string roundedDigits(double magnitude)
+{
+    // d.ddddddddddddddddde±x: the value's first 18 significant digits.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::scientific, SignificantDigits - 1);
+    const std::string text(buffer.data(), result.ptr);
+    const std::size_t exponentAt = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);
+    const int exponent = std::stoi(text.substr(exponentAt + 1));
+
+    // digits[i] stands for 10^(exponent - i); keep those down to 10^-Decimals.
+    const int kept = exponent + 1 + Decimals;
+    std::string result_digits;
+    if (kept <= 0) {
+        // Every digit lies below the last decimal; only the first can round up, and only
+        // when it stands directly below it.
+        result_digits = (kept == 0 && digits[0] >= '5') ? "1" : "0";
+    } else if (kept >= SignificantDigits) {
+        result_digits =
+            digits + std::string(static_cast<std::size_t>(kept - SignificantDigits), '0');
+    } else {
+        result_digits = digits.substr(0, static_cast<std::size_t>(kept));
+        if (digits[static_cast<std::size_t>(kept)] >= '5') {
+            int i = kept - 1;
+            while (i >= 0 && result_digits[static_cast<std::size_t>(i)] == '9')
+                result_digits[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0)
+                ++result_digits[static_cast<std::size_t>(i)];
+            else
+                result_digits.insert(result_digits.begin(), '1');
+        }
+    }
+    if (result_digits.size() < Decimals + 1)
+        result_digits.insert(0, Decimals + 1 - result_digits.size(), '0');
+    return result_digits;
+}
+
+} // namespace
+
+QString FormatMillimetres(double value, const QString &decimalSeparator)
+{
+    const QString unit = QStringLiteral(" mm");
+    if (std::isnan(value))
+        return QStringLiteral("NAN") + unit;
+    if (std::isinf(value))
+        return (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF")) + unit;
+
+    const std::string digits = roundedDigits(std::fabs(value));
+    const bool roundedToZero = digits.find_first_not_of('0') == std::string::npos;
+
+    QString text;
+    if (std::signbit(value) && !roundedToZero)
+        text += u'-';
+    const std::size_t integerDigits = digits.size() - Decimals;
+    text += QString::fromLatin1(digits.data(), static_cast<qsizetype>(integerDigits));
+    text += decimalSeparator;
+    text += QString::fromLatin1(digits.data() + integerDigits, Decimals);
+    return text + unit;
+}

@@ -1,0 +1,122 @@
+#include "core/selection_lists.h"
+
+#include "core/functions_unt.h"
+#include "core/selection_list.h"
+#include "core/table.h"
+#include "core/table_queries.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// The texts in collation order, each text that compares equal to an earlier one dropped;
+// among equal texts the first collected stays.
+QStringList textOrderedWithoutRepeats(QStringList texts, const QCollator &collator)
+{
+    std::stable_sort(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    const auto last =
+        std::unique(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
+            return collator.compare(a, b) == 0;
+        });
+    texts.erase(last, texts.end());
+    return texts;
+}
+
+// Shared steps of the text-ordered lists: column by header, transform, order, default.
+void fillTextOrdered(SelectionList &list, const Table &table, const QString &header,
+                     const std::function<QString(const QString &)> &transform,
+                     const QString &defaultText, const QLocale &locale)
+{
+    const int col = FindColumn(header, table);
+    list.Clear();
+    if (col < 0)
+        return;
+    QStringList texts;
+    for (int row = 1; row < table.RowCount(); ++row)
+        texts.append(transform(table.Cells(col, row)));
+    const QCollator collator = ListCollator(locale);
+    list.setItems(textOrderedWithoutRepeats(texts, collator));
+    list.setItemIndex(defaultText.isNull() ? 0 : IndexOfItem(list.Items(), defaultText, collator));
+}
+
+QString unchanged(const QString &cell)
+{
+    return cell;
+}
+
+QString withoutLastCharacter(const QString &cell)
+{
+    return cell.chopped(cell.isEmpty() ? 0 : 1);
+}
+
+} // namespace
+
+int IndexOfItem(const QStringList &items, const QString &text, const QCollator &collator)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (collator.compare(items.at(i), text) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FillTemperatures(SelectionList &list, const Table &grdDeltaL)
+{
+    list.Clear();
+    for (int col = 0; col < grdDeltaL.ColCount(); ++col) {
+        const QString header = grdDeltaL.Cells(col, 0);
+        if (header.contains(QStringLiteral("°C")))
+            list.Append(header.chopped(2));
+    }
+    list.setItemIndex(0);
+}
+
+void FillGateDiameters(SelectionList &list, const Table &grdDeltaL, const QLocale &locale)
+{
+    fillTextOrdered(list, grdDeltaL, QStringLiteral("ØD"), unchanged, QString(), locale);
+}
+
+void FillNozzleLengths(SelectionList &list, const Table &grdDeltaL, const QLocale &locale)
+{
+    const int col = FindColumn(QStringLiteral("L"), grdDeltaL);
+    list.Clear();
+    if (col < 0)
+        return;
+    const QCollator collator = ListCollator(locale);
+    QStringList distinct;
+    for (int row = 1; row < grdDeltaL.RowCount(); ++row) {
+        const QString cell = grdDeltaL.Cells(col, row);
+        if (IndexOfItem(distinct, cell, collator) < 0)
+            distinct.append(cell);
+    }
+    std::vector<int> order(static_cast<std::size_t>(distinct.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return CompareAsIntegers(distinct, a, b, collator) < 0; });
+    QStringList sorted;
+    sorted.reserve(distinct.size());
+    for (int index : order)
+        sorted.append(distinct.at(index));
+    list.setItems(sorted);
+    list.setItemIndex(0);
+}
+
+void FillTipAngles(SelectionList &list, const Table &grdDeltaPA, const QLocale &locale)
+{
+    fillTextOrdered(list, grdDeltaPA, QStringLiteral("PA°"), withoutLastCharacter,
+                    QStringLiteral("55"), locale);
+}
+
+void FillManifoldHeights(SelectionList &list, const Table &grdDeltaK, const QLocale &locale)
+{
+    fillTextOrdered(list, grdDeltaK, QStringLiteral("Verteilerhoehe"), unchanged,
+                    QStringLiteral("36"), locale);
+}

@@ -1,0 +1,184 @@
+#include "core/expansion_calculation.h"
+#include "core/main_tables.h"
+
+#include "support/table_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MainTables sampleTables()
+{
+    MainTables tables;
+    tables.grdDeltaL = tableFromLines(
+        QStringLiteral("grdDeltaL"),
+        {"L;ØD;60°C;100°C;Notiz;1.0abc;12.05.2004xyz", "100;1.5;0.06;0.1;a", "100;0.8;0.07;0.11",
+         "100;2.0;0.3;0.5;a", "150;1.5;0.09;0,15;a", "150;100;9;9;a"});
+    tables.grdDeltaK = tableFromLines(
+        QStringLiteral("grdDeltaK"),
+        {"Verteilerhoehe;60°C;100°C;1.0abc;12.05.2004xyz", "36;0.02;0.03", "46;0.04;0.05"});
+    tables.grdDeltaPA =
+        tableFromLines(QStringLiteral("grdDeltaPA"),
+                       {"PA°;Differenz;1.0abc;12.05.2004xyz", "45°;-0.1", "55°;0.05", "60°;0.2"});
+    return tables;
+}
+
+struct CalculationCase
+{
+    const char *name;
+    ExpansionSelections selections; // L, ØD, T, H, PA
+    double nozzleLength;
+    double expansion;
+    double airGap;
+    const char *germanTexts[4]; // lblDL, lblDiffL, lblResultK, lblResultL
+    const char *englishTexts[4];
+};
+
+class Calculation : public testing::TestWithParam<CalculationCase>
+{
+};
+
+TEST_P(Calculation, LooksUpTheThreeTablesAndFormatsFourResults)
+{
+    const CalculationCase &c = GetParam();
+    const MainTables tables = sampleTables();
+    const ExpansionResults german = CalculateExpansion(c.selections, tables, QStringLiteral(","));
+    EXPECT_DOUBLE_EQ(german.nozzleLength, c.nozzleLength) << "L";
+    EXPECT_DOUBLE_EQ(german.expansion, c.expansion) << "ΔL + P";
+    EXPECT_DOUBLE_EQ(german.airGap, c.airGap) << "K";
+    EXPECT_EQ(german.coldNozzleLength, german.nozzleLength + german.expansion) << "L + ΔL";
+
+    const QString germanTexts[] = {german.nozzleLengthText, german.expansionText, german.airGapText,
+                                   german.coldNozzleLengthText};
+    const ExpansionResults english = CalculateExpansion(c.selections, tables, QStringLiteral("."));
+    const QString englishTexts[] = {english.nozzleLengthText, english.expansionText,
+                                    english.airGapText, english.coldNozzleLengthText};
+    const char *labels[] = {"lblDL", "lblDiffL", "lblResultK", "lblResultL"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(germanTexts[i], QString::fromUtf8(c.germanTexts[i])) << labels[i] << " (German)";
+        EXPECT_EQ(englishTexts[i], QString::fromUtf8(c.englishTexts[i])) << labels[i] << " (US)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Calculation,
+    testing::Values(CalculationCase{"all_found",
+                                    {"100", "1.5", "100", "36", "55"},
+                                    100,
+                                    0.15,
+                                    0.03,
+                                    {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"},
+                                    {"100.000 mm", "0.150 mm", "0.030 mm", "100.150 mm"}},
+                    CalculationCase{"negative_tip_correction",
+                                    {"100", "2.0", "100", "46", "45"},
+                                    100,
+                                    0.4,
+                                    0.05,
+                                    {"100,000 mm", "0,400 mm", "0,050 mm", "100,400 mm"},
+                                    {"100.000 mm", "0.400 mm", "0.050 mm", "100.400 mm"}},
+                    CalculationCase{"combination_not_in_table_gives_tip_correction_only",
+                                    {"150", "0.8", "60", "36", "60"},
+                                    150,
+                                    0.2,
+                                    0.02,
+                                    {"150,000 mm", "0,200 mm", "0,020 mm", "150,200 mm"},
+                                    {"150.000 mm", "0.200 mm", "0.020 mm", "150.200 mm"}},
+                    CalculationCase{"row_found_with_texts_in_other_columns",
+                                    {"100", "150", "60", "36", "55"},
+                                    100,
+                                    9.05,
+                                    0.02,
+                                    {"100,000 mm", "9,050 mm", "0,020 mm", "109,050 mm"},
+                                    {"100.000 mm", "9.050 mm", "0.020 mm", "109.050 mm"}},
+                    CalculationCase{"cell_with_decimal_comma_reads_as_zero",
+                                    {"150", "1.5", "100", "36", "55"},
+                                    150,
+                                    0.05,
+                                    0.03,
+                                    {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"},
+                                    {"150.000 mm", "0.050 mm", "0.030 mm", "150.050 mm"}},
+                    CalculationCase{"no_temperature_selected_looks_up_degrees_alone",
+                                    {"100", "1.5", "", "36", "55"},
+                                    100,
+                                    0.05,
+                                    0,
+                                    {"100,000 mm", "0,050 mm", "0,000 mm", "100,050 mm"},
+                                    {"100.000 mm", "0.050 mm", "0.000 mm", "100.050 mm"}},
+                    CalculationCase{"no_tip_angle_selected_gives_no_correction",
+                                    {"100", "1.5", "60", "46", ""},
+                                    100,
+                                    0.06,
+                                    0.04,
+                                    {"100,000 mm", "0,060 mm", "0,040 mm", "100,060 mm"},
+                                    {"100.000 mm", "0.060 mm", "0.040 mm", "100.060 mm"}},
+                    CalculationCase{"no_length_selected_matches_a_short_row",
+                                    {"", "0.8", "100", "36", ""},
+                                    0,
+                                    0.11,
+                                    0.03,
+                                    {"0,000 mm", "0,110 mm", "0,030 mm", "0,110 mm"},
+                                    {"0.000 mm", "0.110 mm", "0.030 mm", "0.110 mm"}},
+                    CalculationCase{"unknown_height_gives_no_gap",
+                                    {"100", "1.5", "100", "99", "55"},
+                                    100,
+                                    0.15,
+                                    0,
+                                    {"100,000 mm", "0,150 mm", "0,000 mm", "100,150 mm"},
+                                    {"100.000 mm", "0.150 mm", "0.000 mm", "100.150 mm"}}),
+    [](const testing::TestParamInfo<CalculationCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowZero)
+{
+    const MainTables empty;
+    const ExpansionResults results = CalculateExpansion({}, empty, QStringLiteral(","));
+    for (const QString &text : {results.nozzleLengthText, results.expansionText, results.airGapText,
+                                results.coldNozzleLengthText})
+        EXPECT_EQ(text, QStringLiteral("0,000 mm"));
+}
+
+TEST(CalculationEdges, HeaderOfDegreesAloneIsFoundWhenNoTemperatureIsSelected)
+{
+    MainTables tables = sampleTables();
+    tables.grdDeltaL = tableFromLines(QStringLiteral("grdDeltaL"), {"L;ØD;°C", "100;1.5;0.25"});
+    tables.grdDeltaK = tableFromLines(QStringLiteral("grdDeltaK"), {"Verteilerhoehe;°C", "36;0.5"});
+    const ExpansionResults results =
+        CalculateExpansion({"100", "1.5", "", "36", "55"}, tables, QStringLiteral("."));
+    EXPECT_EQ(results.expansionText, QStringLiteral("0.300 mm"));
+    EXPECT_EQ(results.airGapText, QStringLiteral("0.500 mm"));
+}
+
+TEST(CalculationEdges, DegreeCellAloneGivesTheCorrectionWhenNoTipAngleIsSelected)
+{
+    MainTables tables = sampleTables();
+    tables.grdDeltaPA = tableFromLines(QStringLiteral("grdDeltaPA"), {"PA°;Differenz", "°;0.7"});
+    const ExpansionResults results =
+        CalculateExpansion({"100", "1.5", "100", "36", ""}, tables, QStringLiteral("."));
+    EXPECT_EQ(results.expansionText, QStringLiteral("0.800 mm"));
+}
+
+TEST(CalculationEdges, EachSelectionChangesOnlyTheResultsThatDependOnIt)
+{
+    const MainTables tables = sampleTables();
+    const ExpansionSelections base{"100", "1.5", "100", "36", "55"};
+    const ExpansionResults before = CalculateExpansion(base, tables, QStringLiteral(","));
+
+    ExpansionSelections otherGate = base;
+    otherGate.gateDiameter = QStringLiteral("0.8");
+    const ExpansionResults gate = CalculateExpansion(otherGate, tables, QStringLiteral(","));
+    EXPECT_EQ(gate.nozzleLengthText, before.nozzleLengthText);
+    EXPECT_EQ(gate.airGapText, before.airGapText);
+    EXPECT_NE(gate.expansionText, before.expansionText);
+    EXPECT_NE(gate.coldNozzleLengthText, before.coldNozzleLengthText);
+
+    ExpansionSelections otherHeight = base;
+    otherHeight.manifoldHeight = QStringLiteral("46");
+    const ExpansionResults height = CalculateExpansion(otherHeight, tables, QStringLiteral(","));
+    EXPECT_EQ(height.nozzleLengthText, before.nozzleLengthText);
+    EXPECT_EQ(height.expansionText, before.expansionText);
+    EXPECT_EQ(height.coldNozzleLengthText, before.coldNozzleLengthText);
+    EXPECT_NE(height.airGapText, before.airGapText);
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+#include "core/table.h"
+#include "core/table_file.h"
+#include "core/text_resources.h"
+
+#include "support/recording_reporter.h"
+#include "support/scoped_resource_module.h"
+#include "support/table_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// ---- CountFields and SplitLine ----------------------------------------------------------
+
+struct CountCase
+{
+    QString line;
+    int expected;
+};
+
+TEST(CountFields, CountsSeparatorsPlusATrailingField)
+{
+    const CountCase cases[] = {
+        {QString(), 0},
+        {QStringLiteral("L"), 1},
+        {QStringLiteral("L;ØD"), 2},
+        {QStringLiteral("L;ØD;"), 2},
+        {QStringLiteral(";L"), 2},
+        {QStringLiteral(";"), 1},
+        {QStringLiteral("a;;b"), 3},
+        {QStringLiteral(";;"), 2},
+        {QStringLiteral(" "), 1},
+        {QStringLiteral("L;ØD;100°C;1.0abc;12.05.2004xyz"), 5},
+    };
+    for (const CountCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "line \"" << c.line.toStdString() << "\"");
+        EXPECT_EQ(CountFields(c.line, u';'), c.expected);
+    }
+}
+
+struct SplitCase
+{
+    QString line;
+    int fieldCount;
+    QStringList expected;
+};
+
+TEST(SplitLine, GivesTheTextsBetweenSeparatorsInAnArrayOfTheAskedLength)
+{
+    const SplitCase cases[] = {
+        {QStringLiteral("100;1.5;0.12"), 3, {"100", "1.5", "0.12"}},
+        {QStringLiteral("100;;0.12"), 3, {"100", "", "0.12"}},
+        {QStringLiteral("100"), 3, {"100", "", ""}},
+        {QString(), 3, {"", "", ""}},
+        {QStringLiteral("100;1.5;"), 3, {"100", "1.5", ""}},
+        {QStringLiteral("1;2;3;4;5"), 3, {"1", "2", "3"}},
+        {QStringLiteral(" a ; b "), 2, {" a ", " b "}},
+        {QStringLiteral("a;b"), 0, {}},
+        {QStringLiteral("a;b"), -2, {}},
+        {QStringLiteral(";"), 1, {""}},
+        {QStringLiteral("ØD;55°"), 2, {"ØD", "55°"}},
+    };
+    for (const SplitCase &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "line \"" << c.line.toStdString() << "\", count " << c.fieldCount);
+        EXPECT_EQ(SplitLine(c.line, c.fieldCount, u';'), c.expected);
+    }
+}
+
+TEST(SetTableRow, WritesAsManyCellsAsTheTableHasColumns)
+{
+    Table table;
+    table.setColCount(3);
+    table.setRowCount(2);
+    SetTableRow(table, {"1", "2", "3", "4"}, 1);
+    SetTableRow(table, {"a"}, 0);
+    const QStringList expected[] = {{"a", "", ""}, {"1", "2", "3"}};
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(table.Cells(col, row), expected[row][col])
+                << "cell [" << col << ", " << row << "]";
+    }
+    EXPECT_EQ(table.ColCount(), 3);
+}
+
+// ---- LoadTable: file contents -----------------------------------------------------------
+
+class TableFileTest : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Loads `bytes` written to DeltaL.tab into a Table that held other data before.
+    Table load(const QByteArray &bytes)
+    {
+        EXPECT_TRUE(writeFileBytes(path(QStringLiteral("DeltaL.tab")), bytes));
+        Table table = tableFromLines(QStringLiteral("grdDeltaL"),
+                                     {QStringLiteral("old;old;old"), QStringLiteral("x;y;z")});
+        LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
+        return table;
+    }
+
+    ScopedActiveResourceModule builtInTexts{BuiltInResourceModule()};
+    QTemporaryDir dir;
+    RecordingReporter reporter;
+};
+
+void expectCells(const Table &table, const QList<QStringList> &rows)
+{
+    ASSERT_EQ(table.RowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        ASSERT_EQ(table.ColCount(), rows[row].size()) << "row " << row;
+        for (int col = 0; col < table.ColCount(); ++col) {
+            EXPECT_EQ(table.Cells(col, row), rows[row][col])
+                << "cell [" << col << ", " << row << "]";
+        }
+    }
+}
+
+struct LoadCase
+{
+    const char *name;
+    QByteArray bytes;
+    QList<QStringList> rows; // every cell of the loaded Table, row by row
+};
+
+class LoadTableContents : public TableFileTest, public testing::WithParamInterface<LoadCase>
+{
+};
+
+TEST_P(LoadTableContents, FillsEveryCell)
+{
+    const LoadCase &c = GetParam();
+    const Table table = load(c.bytes);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(table.Name(), QStringLiteral("grdDeltaL"));
+    expectCells(table, c.rows);
+}
+
+const QList<QStringList> kThreeLines = {
+    {"L", "ØD", "100°C"}, {"100", "1.5", "0.12"}, {"150", "0.8", "0.2"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadTableContents,
+    testing::Values(
+        LoadCase{"crlf",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C\r\n100;1.5;0.12\r\n150;0.8;0.2\r\n",
+                 kThreeLines},
+        LoadCase{"lf",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C\n100;1.5;0.12\n150;0.8;0.2\n",
+                 kThreeLines},
+        LoadCase{"cr",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C\r100;1.5;0.12\r150;0.8;0.2\r",
+                 kThreeLines},
+        LoadCase{"mixed_and_no_final_end",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C\r100;1.5;0.12\r\n150;0.8;0.2",
+                 kThreeLines},
+        LoadCase{"cr_cr_lf_is_two_line_ends", "a\r\r\nb", {{"a"}, {""}, {"b"}}},
+        LoadCase{"lf_cr_is_two_line_ends", "a\n\rb\n", {{"a"}, {""}, {"b"}}},
+        LoadCase{"blank_line_is_a_row_of_empty_cells",
+                 "h1;h2\n1;2\n\n3;4\n",
+                 {{"h1", "h2"}, {"1", "2"}, {"", ""}, {"3", "4"}}},
+        LoadCase{
+            "final_blank_line_is_a_row", "h1;h2\n1;2\n\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}}},
+        LoadCase{"header_only",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C\r\n",
+                 {{"L", "ØD", "100°C"}}},
+        LoadCase{"fewer_fields_than_header",
+                 "a;b;c\n1\n4;5\n",
+                 {{"a", "b", "c"}, {"1", "", ""}, {"4", "5", ""}}},
+        LoadCase{"more_fields_than_header_dropped",
+                 "a;b\n1;2;3;4\n;;;\n",
+                 {{"a", "b"}, {"1", "2"}, {"", ""}}},
+        LoadCase{"header_ending_in_separator", "a;b;\n1;2;3\n", {{"a", "b"}, {"1", "2"}}},
+        LoadCase{"header_separator_alone", ";\nx;y\n", {{""}, {"x"}}},
+        LoadCase{"empty_header_line_gives_one_column", "\n1;2\n", {{""}, {""}}},
+        LoadCase{
+            "nul_ends_the_text", QByteArray("a;b\n1;2\0\n3;4\n", 12), {{"a", "b"}, {"1", "2"}}},
+        LoadCase{"blanks_belong_to_fields", " a ; b \n\t1;2 \n", {{" a ", " b "}, {"\t1", "2 "}}},
+        LoadCase{"byte_order_mark_is_part_of_the_first_field",
+                 "\xEF\xBB\xBFL;x\n",
+                 {{QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBFL"), "x"}}},
+        LoadCase{"undefined_code_page_bytes_kept",
+                 "\x81;\x8D;\x8F;\x90;\x9D;\x80\n",
+                 {{QString(QChar(0x81)), QString(QChar(0x8D)), QString(QChar(0x8F)),
+                   QString(QChar(0x90)), QString(QChar(0x9D)), QStringLiteral("€")}}},
+        LoadCase{"version_and_date_header",
+                 "L;\xD8"
+                 "D;100\xB0"
+                 "C;1.0abc;12.05.2004xyz",
+                 {{"L", "ØD", "100°C", "1.0abc", "12.05.2004xyz"}}}),
+    [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+
+struct EmptyCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+class LoadTableWithoutLines : public TableFileTest, public testing::WithParamInterface<EmptyCase>
+{
+};
+
+TEST_P(LoadTableWithoutLines, LeavesTheTableEmptyWithoutAMessage)
+{
+    const Table table = load(GetParam().bytes);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    expectCells(table, {{"", ""}, {"", ""}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTableWithoutLines,
+                         testing::Values(EmptyCase{"empty_file", QByteArray()},
+                                         EmptyCase{"nul_first", QByteArray("\0a;b\n", 5)}),
+                         [](const testing::TestParamInfo<EmptyCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(TableFileTest, LoaderReadsLinesExactlyLikeSplitLine)
+{
+    // Random lines over an alphabet rich in separators and empty fields; the loader's byte
+    // path must agree with CountFields/SplitLine/SetTableRow on every cell.
+    std::mt19937 random(20240613);
+    const QString alphabet = QStringLiteral(";;;aØ° 1.");
+    for (int round = 0; round < 40; ++round) {
+        QStringList lines;
+        const int lineCount = 1 + static_cast<int>(random() % 12);
+        for (int l = 0; l < lineCount; ++l) {
+            QString line;
+            const int length = static_cast<int>(random() % 10);
+            for (int i = 0; i < length; ++i)
+                line += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+            lines.append(line);
+        }
+        SCOPED_TRACE(testing::Message() << "lines: " << lines.join(u'|').toStdString());
+        const Table loaded = load(tableBytes(lines.join(u'\n') + u'\n'));
+        const Table expected = tableFromLines(QStringLiteral("x"), lines);
+        ASSERT_EQ(loaded.ColCount(), expected.ColCount());
+        ASSERT_EQ(loaded.RowCount(), expected.RowCount());
+        for (int row = 0; row < expected.RowCount(); ++row) {
+            for (int col = 0; col < expected.ColCount(); ++col) {
+                ASSERT_EQ(loaded.Cells(col, row), expected.Cells(col, row))
+                    << "cell [" << col << ", " << row << "]";
+            }
+        }
+    }
+}
+
+// ---- LoadTable: files that are missing or cannot be read --------------------------------
+
+TEST_F(TableFileTest, MissingFileIsReportedWithItsNameAndLeavesTheTableEmpty)
+{
+    Table table = tableFromLines(QStringLiteral("grdDeltaPA"), {QStringLiteral("a;b;c")});
+    LoadTable(path(QStringLiteral("DeltaPA.tab")), table, u';', reporter);
+    EXPECT_EQ(reporter.messages,
+              QStringList{QStringLiteral("Benötigte Datei 'DeltaPA.tab' wurde nicht gefunden!")});
+    expectCells(table, {{"", ""}, {"", ""}});
+}
+
+TEST_F(TableFileTest, FolderOrDanglingLinkOfThatNameCountsAsMissing)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DeltaK.tab")));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("DeltaL.tab"))));
+    Table table;
+    LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
+    LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
+    EXPECT_EQ(reporter.messages,
+              (QStringList{QStringLiteral("Benötigte Datei 'DeltaK.tab' wurde nicht gefunden!"),
+                           QStringLiteral("Benötigte Datei 'DeltaL.tab' wurde nicht gefunden!")}));
+    expectCells(table, {{"", ""}, {"", ""}});
+}
+
+TEST_F(TableFileTest, FileNameIsInsertedLiterally)
+{
+    Table table;
+    LoadTable(path(QStringLiteral("Delta%s%1.tab")), table, u';', reporter);
+    EXPECT_EQ(reporter.messages,
+              QStringList{QStringLiteral("Benötigte Datei 'Delta%s%1.tab' wurde nicht gefunden!")});
+}
+
+TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
+{
+    struct Unreadable
+    {
+        QString fileName;
+        QString how;
+    };
+    QList<Unreadable> cases;
+
+    // A pipe exists but is not a file to read; opening it would wait for a writer.
+    const QString pipe = path(QStringLiteral("DeltaL.tab"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    cases.append({QStringLiteral("DeltaL.tab"), QStringLiteral("pipe")});
+
+    // A file whose reading fails with an I/O error.
+    if (QFile::exists(QStringLiteral("/proc/self/mem"))) {
+        ASSERT_TRUE(
+            QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("DeltaK.tab"))));
+        cases.append({QStringLiteral("DeltaK.tab"), QStringLiteral("read error")});
+    }
+
+    // A file without read permission (root reads it anyway, so only where that blocks).
+    const QString locked = path(QStringLiteral("DeltaPA.tab"));
+    ASSERT_TRUE(writeFileBytes(locked, "a;b\n"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    if (::access(QFile::encodeName(locked).constData(), R_OK) != 0)
+        cases.append({QStringLiteral("DeltaPA.tab"), QStringLiteral("no permission")});
+
+    for (const Unreadable &c : cases) {
+        SCOPED_TRACE(c.how.toStdString());
+        reporter.messages.clear();
+        Table table = tableFromLines(QStringLiteral("t"), {QStringLiteral("a;b;c")});
+        LoadTable(path(c.fileName), table, u';', reporter);
+        EXPECT_EQ(reporter.messages,
+                  QStringList{QStringLiteral("Benötigte Datei '%1' konnte nicht gelesen werden!")
+                                  .arg(c.fileName)});
+        expectCells(table, {{"", ""}, {"", ""}});
+    }
+    EXPECT_GE(cases.size(), 2) << "neither an I/O error nor a permission check could be made";
+}
+
+TEST_F(TableFileTest, MessagesComeFromTheActiveLanguage)
+{
+    ScopedActiveResourceModule english(std::make_shared<const ResourceModule>(
+        1033, StringTable{{2000, QStringLiteral("Required file '%s' not found!")}}));
+    Table table;
+    LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
+    ::mkfifo(QFile::encodeName(path(QStringLiteral("DeltaK.tab"))).constData(), 0644);
+    LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
+    EXPECT_EQ(reporter.messages,
+              (QStringList{QStringLiteral("Required file 'DeltaL.tab' not found!"), QString()}))
+        << "a module without text 2001 shows an empty message";
+}
+
+} // namespace
