@@ -27,9 +27,9 @@ QString describe(const FormToken &token)
     case FormToken::Type::Symbol:
         return QStringLiteral("'%1'").arg(token.symbol);
     case FormToken::Type::Error:
-        return token.text;
+        break;
     }
-    return {};
+    return token.text;
 }
 
 class Parser
@@ -48,12 +48,14 @@ public:
     }
 
 private:
+    // A fault of the lexer (a broken string or number) says more than what the parser
+    // expected there, so it is reported as it is.
     [[noreturn]] void fail(const QString &expected) const
     {
-        const QString found = m_token.type == FormToken::Type::Error
-                                  ? m_token.text
-                                  : QStringLiteral("found ") + describe(m_token);
-        throw ParseFailure{{m_token.line, m_token.column, expected + QStringLiteral(", ") + found}};
+        const QString message = m_token.type == FormToken::Type::Error
+                                    ? m_token.text
+                                    : expected + QStringLiteral(", found ") + describe(m_token);
+        throw ParseFailure{{m_token.line, m_token.column, message}};
     }
 
     void advance() { m_token = m_lexer.next(); }

@@ -36,6 +36,7 @@ struct SettingContext
 {
     QString component; // the component's name in the description
     QString setting;   // "Font.Style", "Panels[0].Width"
+    QString written;   // the name as the entry writes it: "Font.Style", "Width"
     int line = 0;
 };
 
@@ -152,7 +153,7 @@ private:
     void applySetting(SettingOwner owner, const QString &component, const FormProperty &setting,
                       const QString &prefix, bool ownerIsComponent)
     {
-        const SettingContext context{component, prefix + setting.name, setting.line};
+        const SettingContext context{component, prefix + setting.name, setting.name, setting.line};
         const QStringList path = setting.name.split(QLatin1Char('.'));
         for (qsizetype i = 0; i + 1 < path.size(); ++i)
             owner = subObject(owner, path[i], context);
@@ -170,7 +171,7 @@ private:
             bindEvent(owner, signal, setting.value, context);
             return;
         }
-        fail(context, DescriptionErrors::propertyNotFound(context.setting),
+        fail(context, DescriptionErrors::propertyNotFound(context.written),
              QStringLiteral("class %1 has no setting or event '%2'")
                  .arg(className(owner.meta), leaf));
     }
@@ -183,18 +184,18 @@ private:
         const QMetaProperty property = index >= 0 ? owner.meta->property(index) : QMetaProperty();
         if (index < 0 || !isObjectPointer(property))
             fail(
-                context, DescriptionErrors::propertyNotFound(context.setting),
+                context, DescriptionErrors::propertyNotFound(context.written),
                 QStringLiteral("class %1 has no sub-object '%2'").arg(className(owner.meta), name));
         if (!owner.object) {
             const QMetaObject *meta = property.metaType().metaObject();
             if (!meta)
-                fail(context, DescriptionErrors::propertyNotFound(context.setting),
+                fail(context, DescriptionErrors::propertyNotFound(context.written),
                      QStringLiteral("the class of sub-object '%1' is unknown").arg(name));
             return {nullptr, meta};
         }
         QObject *object = qvariant_cast<QObject *>(property.read(owner.object));
         if (!object)
-            fail(context, DescriptionErrors::propertyNotFound(context.setting),
+            fail(context, DescriptionErrors::propertyNotFound(context.written),
                  QStringLiteral("sub-object '%1' of %2 is missing")
                      .arg(name, className(owner.meta)));
         return {object, object->metaObject()};
@@ -219,7 +220,7 @@ private:
             return;
         }
         if (!property.isWritable())
-            fail(context, DescriptionErrors::propertyNotFound(context.setting),
+            fail(context, DescriptionErrors::propertyNotFound(context.written),
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
         const DescriptionValue converted = convertDescriptionValue(value, property);
@@ -269,7 +270,7 @@ private:
                  QStringLiteral("expected the name of a component or a collection, found %1")
                      .arg(FormValue::kindName(value.kind())));
         if (!property.isWritable())
-            fail(context, DescriptionErrors::propertyNotFound(context.setting),
+            fail(context, DescriptionErrors::propertyNotFound(context.written),
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
         m_references.append({owner.object, property, value.text(), context});
