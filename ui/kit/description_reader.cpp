@@ -246,7 +246,7 @@ private:
     {
         if (!owner.object) // only a class is known (Check mode, collection item)
             return;
-        const int index = owner.meta->indexOfMethod("decodeError(QByteArray)");
+        const int index = owner.meta->indexOfMethod("checkData(QByteArray)");
         if (index < 0)
             return;
         QString reason;

@@ -28,7 +28,7 @@
 // where the class declares it as Q_INVOKABLE.
 //
 // Binary settings of a sub-object whose class declares
-//   Q_INVOKABLE QString decodeError(const QByteArray &data) const;
+//   Q_INVOKABLE QString checkData(const QByteArray &data) const;
 // are checked with it before they are written (and in Check mode instead of writing): a
 // non-empty answer is the reason of a picture error.
 //

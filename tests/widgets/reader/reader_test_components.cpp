@@ -12,7 +12,7 @@ void TestPicture::setData(const QByteArray &data)
     ReaderLog::entries().append(parent()->objectName() + QStringLiteral(".Picture.Data"));
 }
 
-QString TestPicture::decodeError(const QByteArray &data) const
+QString TestPicture::checkData(const QByteArray &data) const
 {
     return data.startsWith("PIC") ? QString() : QStringLiteral("unknown format");
 }

@@ -44,7 +44,7 @@ public:
     using QObject::QObject;
     QByteArray Data() const { return m_data; }
     void setData(const QByteArray &data);
-    Q_INVOKABLE QString decodeError(const QByteArray &data) const;
+    Q_INVOKABLE QString checkData(const QByteArray &data) const;
 
 private:
     QByteArray m_data;

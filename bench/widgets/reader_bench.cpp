@@ -1,0 +1,103 @@
+// Reading a description of the main window's size: building the window (create) and
+// re-reading it in place (as-inherited), as a language switch does; the check that precedes
+// a switch is measured too.
+#include "generated_description.h"
+#include "reader_test_components.h"
+
+#include "core/formtext/form_parser.h"
+#include "ui/kit/component_registry.h"
+#include "ui/kit/description_reader.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ComponentRegistry testRegistry()
+{
+    ComponentRegistry registry;
+    registry.add(QStringLiteral("TestControl"), [](QObject *parent) -> QObject * {
+        return new TestControl(qobject_cast<QWidget *>(parent));
+    });
+    registry.add(QStringLiteral("TestAction"),
+                 [](QObject *parent) -> QObject * { return new TestAction(parent); });
+    return registry;
+}
+
+void reportSize(benchmark::State &state, const GeneratedDescription &description)
+{
+    state.counters["components"] = description.components;
+    state.counters["settings"] = description.settings;
+}
+
+void BM_ParseMainWindowSizedDescription(benchmark::State &state)
+{
+    const GeneratedDescription description = mainWindowSizedDescription(false);
+    for (auto _ : state) {
+        FormParseResult parsed = parseFormText(QStringView(description.text));
+        benchmark::DoNotOptimize(parsed);
+    }
+    reportSize(state, description);
+}
+BENCHMARK(BM_ParseMainWindowSizedDescription)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateMainWindowSizedWindow(benchmark::State &state)
+{
+    const GeneratedDescription description = mainWindowSizedDescription(false);
+    const ComponentRegistry registry = testRegistry();
+    for (auto _ : state) {
+        TestWindow window;
+        const DescriptionReadResult result = readDescription(
+            &window, QStringView(description.text), DescriptionReadMode::Create, &registry);
+        if (!result.ok)
+            state.SkipWithError(result.message.toUtf8().constData());
+    }
+    reportSize(state, description);
+}
+BENCHMARK(BM_CreateMainWindowSizedWindow)->Unit(benchmark::kMicrosecond);
+
+void rereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
+{
+    const GeneratedDescription built = mainWindowSizedDescription(false);
+    const GeneratedDescription translated = mainWindowSizedDescription(true);
+    const ComponentRegistry registry = testRegistry();
+    TestWindow window;
+    const DescriptionReadResult created =
+        readDescription(&window, QStringView(built.text), DescriptionReadMode::Create, &registry);
+    if (!created.ok) {
+        state.SkipWithError(created.message.toUtf8().constData());
+        return;
+    }
+    for (auto _ : state) {
+        const DescriptionReadResult result =
+            readDescription(&window, QStringView(translated.text), mode);
+        if (!result.ok)
+            state.SkipWithError(result.message.toUtf8().constData());
+    }
+    reportSize(state, translated);
+}
+
+// Must stay well under 5 ms: it runs for both windows on every language switch.
+void BM_RereadMainWindowSizedWindowAsInherited(benchmark::State &state)
+{
+    rereadBenchmark(state, DescriptionReadMode::AsInherited);
+}
+BENCHMARK(BM_RereadMainWindowSizedWindowAsInherited)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckMainWindowSizedDescription(benchmark::State &state)
+{
+    rereadBenchmark(state, DescriptionReadMode::Check);
+}
+BENCHMARK(BM_CheckMainWindowSizedDescription)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
