@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringView>
 
 // Written by hand: QSettings sorts keys, merges duplicates and decodes escapes, while the
@@ -94,6 +95,9 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
 
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName)
 {
+    // Only regular files: opening a pipe of that name would wait for a writer forever.
+    if (!QFileInfo(filePath).isFile())
+        return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -21,7 +21,8 @@ inline constexpr qsizetype ProfileValueMaxLength = 2047;
 // enclosed in matching quotes ("..." or '...') loses them; values are cut to
 // ProfileValueMaxLength characters. Lines starting with ";" and lines without "=" are
 // skipped; duplicate keys are all kept. The file is read as UTF-8 (a leading BOM is skipped).
-// A missing or unreadable file, or a missing section, gives no entries.
+// A missing or unreadable file, anything but a regular file, or a missing section gives no
+// entries.
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName);
 
 // The same for profile text already in memory.

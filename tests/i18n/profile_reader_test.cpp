@@ -9,6 +9,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string describe(const QList<ProfileEntry> &entries)
@@ -162,6 +164,15 @@ TEST(ProfileFileTest, FolderNamedLikeTheFileGivesNoEntries)
     EXPECT_TRUE(
         readProfileSection(dir.filePath(QStringLiteral("Language.ini")), QStringLiteral("SPRACHEN"))
             .isEmpty());
+}
+
+TEST(ProfileFileTest, PipeNamedLikeTheFileGivesNoEntriesWithoutWaiting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Language.ini"));
+    ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(readProfileSection(path, QStringLiteral("SPRACHEN")).isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 
 #include <limits>
 
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 class RememberedLanguageTest : public testing::Test
@@ -199,6 +204,48 @@ TEST_F(RememberedLanguageTest, SettingsFileThatIsAFolderFailsToStore)
     EXPECT_EQ(remembered.read(), 0);
     EXPECT_FALSE(remembered.store(1033));
 }
+
+#if defined(Q_OS_UNIX)
+// Lets no write of this process grow a file while it lives, so writing fails with EFBIG
+// even where the folder is writable.
+class FileGrowthBlocker
+{
+public:
+    FileGrowthBlocker()
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previousLimit_);
+        rlimit blocked = previousLimit_;
+        blocked.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &blocked);
+    }
+    ~FileGrowthBlocker()
+    {
+        setrlimit(RLIMIT_FSIZE, &previousLimit_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileGrowthBlocker(const FileGrowthBlocker &) = delete;
+    FileGrowthBlocker &operator=(const FileGrowthBlocker &) = delete;
+
+private:
+    rlimit previousLimit_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(RememberedLanguageTest, WriteErrorWhileSavingIsReported)
+{
+    const std::unique_ptr<QSettings> settings = RememberedLanguage::openUserSettings();
+    ASSERT_TRUE(settings->isWritable()) << "the failure must come from the write itself";
+    RememberedLanguage remembered(*settings);
+    bool stored = true;
+    {
+        const FileGrowthBlocker blocker;
+        stored = remembered.store(1033);
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(readSettingsFile().isEmpty()) << "nothing may have been written";
+}
+#endif
 
 TEST_F(RememberedLanguageTest, StoreFailedMessageNamesTheValue)
 {
