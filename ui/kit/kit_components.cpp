@@ -1,0 +1,73 @@
+#include "ui/kit/kit_components.h"
+
+#include "ui/kit/component_registry.h"
+#include "ui/kit/qm_border_panel.h"
+#include "ui/kit/tactions.h"
+#include "ui/kit/tbevel.h"
+#include "ui/kit/tflat_buttons.h"
+#include "ui/kit/tflat_combo_box.h"
+#include "ui/kit/tform.h"
+#include "ui/kit/timage.h"
+#include "ui/kit/tlabel.h"
+#include "ui/kit/tmenus.h"
+#include "ui/kit/tstatus_bar.h"
+
+namespace {
+
+// The widget that holds the controls of the enclosing component.
+QWidget *containerOf(QObject *enclosing)
+{
+    if (auto *form = qobject_cast<TForm *>(enclosing))
+        return form->clientArea();
+    return qobject_cast<QWidget *>(enclosing);
+}
+
+template <typename Control> void addControl(ComponentRegistry &registry, const char *className)
+{
+    registry.add(QString::fromLatin1(className), [](QObject *enclosing) -> QObject * {
+        QWidget *container = containerOf(enclosing);
+        if (!container)
+            return nullptr;
+        auto *control = new Control(container);
+        control->beginLoading();
+        return control;
+    });
+}
+
+template <typename Component, typename Parent>
+void addOwned(ComponentRegistry &registry, const char *className)
+{
+    registry.add(QString::fromLatin1(className), [](QObject *enclosing) -> QObject * {
+        if constexpr (std::is_same_v<Parent, QObject>) {
+            return new Component(enclosing);
+        } else {
+            auto *parent = qobject_cast<Parent *>(enclosing);
+            return parent ? new Component(parent) : nullptr;
+        }
+    });
+}
+
+} // namespace
+
+void registerKitComponents(ComponentRegistry &registry)
+{
+    registerVclTypes();
+    addControl<TQmBorderPanel>(registry, "TQmBorderPanel");
+    addControl<TCustomPanel>(registry, "TPanel");
+    addControl<TLabel>(registry, "TLabel");
+    addControl<TImage>(registry, "TImage");
+    addControl<TBevel>(registry, "TBevel");
+    addControl<TStatusBar>(registry, "TStatusBar");
+    addControl<TFlatComboBox>(registry, "TFlatComboBox");
+    addControl<TFlatSpeedButton>(registry, "TFlatSpeedButton");
+    addControl<TFlatButton>(registry, "TFlatButton");
+    addOwned<TMainMenu, QObject>(registry, "TMainMenu");
+    addOwned<TActionList, QObject>(registry, "TActionList");
+    addOwned<TImageList, QObject>(registry, "TImageList");
+    addOwned<TAction, TActionList>(registry, "TAction");
+    registry.add(QStringLiteral("TMenuItem"), [](QObject *enclosing) -> QObject * {
+        if (!qobject_cast<TMainMenu *>(enclosing) && !qobject_cast<TMenuItem *>(enclosing))
+            return nullptr;
+        return new TMenuItem(enclosing);
+    });
+}

@@ -1,0 +1,166 @@
+#include "ui/kit/tflat_combo_box.h"
+
+#include "ui/kit/active_control.h"
+#include "ui/kit/draw_text.h"
+
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Entries of the opened list, ItemHeight pixels high each.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    FixedHeightDelegate(const int *height, QObject *parent)
+        : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), *m_height};
+    }
+
+private:
+    const int *m_height;
+};
+
+} // namespace
+
+TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlCore(this)
+{
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setColor(Colors::clWindow);
+    setMaxVisibleItems(8);
+    setItemDelegate(new FixedHeightDelegate(&m_itemHeight, this));
+    resize(145, 21);
+    connect(this, &QComboBox::activated, this, &TFlatComboBox::userActivated);
+}
+
+QStringList TFlatComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TFlatComboBox::setItems(const QStringList &items)
+{
+    clear();
+    addItems(items);
+    QComboBox::setCurrentIndex(-1);
+    m_committedIndex = -1;
+    update();
+}
+
+void TFlatComboBox::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        index = -1;
+    QComboBox::setCurrentIndex(index);
+    m_committedIndex = index;
+}
+
+void TFlatComboBox::setItemHeight(int height)
+{
+    if (height == m_itemHeight || height <= 0)
+        return;
+    m_itemHeight = height;
+    view()->doItemsLayout();
+}
+
+void TFlatComboBox::setStyle(Vcl::TComboBoxStyle)
+{
+    // A flat list here is always list-only: never editable.
+}
+
+void TFlatComboBox::setColorBorder(TColor color)
+{
+    if (color == m_colorBorder)
+        return;
+    m_colorBorder = color;
+    update();
+}
+
+void TFlatComboBox::setColorArrowBackground(TColor color)
+{
+    if (color == m_colorArrowBackground)
+        return;
+    m_colorArrowBackground = color;
+    update();
+}
+
+void TFlatComboBox::userActivated(int index)
+{
+    // Qt reports a user's choice even when the same entry is chosen again.
+    if (index == m_committedIndex)
+        return;
+    m_committedIndex = index;
+    emit OnChange(this);
+}
+
+void TFlatComboBox::showPopup()
+{
+    m_popupOpen = true;
+    update();
+    QComboBox::showPopup();
+}
+
+void TFlatComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    m_popupOpen = false;
+    update();
+}
+
+void TFlatComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    update();
+    if (enterActiveControl(this))
+        emit OnEnter(this);
+}
+
+QRect TFlatComboBox::arrowRect() const
+{
+    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+}
+
+void TFlatComboBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    const QColor border = m_colorBorder.toQColor();
+    // Field and outer frame.
+    painter.fillRect(rect(), Color().toQColor());
+    painter.fillRect(QRect(0, 0, w, 1), border);
+    painter.fillRect(QRect(0, h - 1, w, 1), border);
+    painter.fillRect(QRect(0, 0, 1, h), border);
+    painter.fillRect(QRect(w - 1, 0, 1, h), border);
+    // Arrow button: its own frame line on the left, the outer frame on the other sides.
+    const QRect arrow = arrowRect();
+    painter.fillRect(QRect(arrow.left(), 0, 1, h), border);
+    const QRect arrowFace(arrow.left() + 1, 1, arrow.width() - 2, h - 2);
+    painter.fillRect(arrowFace, m_colorArrowBackground.toQColor());
+    // A five-pixel triangle, three rows high, centred in the button's face.
+    const int centreX = arrowFace.left() + (arrowFace.width() - 1) / 2;
+    const int top = arrowFace.top() + (arrowFace.height() - 3) / 2;
+    for (int row = 0; row < 3; ++row) {
+        const int half = m_popupOpen ? row : 2 - row;
+        painter.fillRect(QRect(centreX - half, top + row, 2 * half + 1, 1), Qt::black);
+    }
+    // The chosen entry.
+    const QRect field(3, 3, arrow.left() - 5, h - 6);
+    const bool selected = hasFocus() && !m_popupOpen;
+    if (selected)
+        painter.fillRect(field, Colors::clHighlight.toQColor());
+    painter.setFont(Font()->toQFont());
+    painter.setPen(selected ? Colors::clHighlightText.toQColor() : Font()->textColor());
+    TextDraw::draw(painter, TRect::fromQRect(field).inset(1, 0, 1, 0), currentText(),
+                   TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix);
+}
