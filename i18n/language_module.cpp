@@ -77,13 +77,13 @@ QString joinLines(const QList<QStringView> &lines)
 } // namespace
 
 LanguageModule::LanguageModule(StringTable strings, QList<ModuleDescription> descriptions)
-    : strings_(std::move(strings)), descriptions_(std::move(descriptions))
+    : FStrings(std::move(strings)), FDescriptions(std::move(descriptions))
 {
 }
 
 const ModuleDescription *LanguageModule::description(const QString &name) const
 {
-    for (const ModuleDescription &d : descriptions_) {
+    for (const ModuleDescription &d : FDescriptions) {
         if (d.name.compare(name, Qt::CaseInsensitive) == 0)
             return &d;
     }
@@ -92,8 +92,8 @@ const ModuleDescription *LanguageModule::description(const QString &name) const
 
 std::shared_ptr<const ResourceModule> LanguageModule::toResourceModule(qint32 languageId) const
 {
-    auto module = std::make_shared<ResourceModule>(languageId, strings_);
-    for (const ModuleDescription &d : descriptions_)
+    auto module = std::make_shared<ResourceModule>(languageId, FStrings);
+    for (const ModuleDescription &d : FDescriptions)
         module->setDescription(d.name, d.text);
     return module;
 }

@@ -52,8 +52,8 @@ class LanguageModule
 public:
     LanguageModule(StringTable strings, QList<ModuleDescription> descriptions);
 
-    const StringTable &strings() const { return strings_; }
-    const QList<ModuleDescription> &descriptions() const { return descriptions_; }
+    const StringTable &strings() const { return FStrings; }
+    const QList<ModuleDescription> &descriptions() const { return FDescriptions; }
     // The description named `name` (ignoring case), or none when the module has none.
     const ModuleDescription *description(const QString &name) const;
 
@@ -61,8 +61,8 @@ public:
     std::shared_ptr<const ResourceModule> toResourceModule(qint32 languageId) const;
 
 private:
-    StringTable strings_;
-    QList<ModuleDescription> descriptions_;
+    StringTable FStrings;
+    QList<ModuleDescription> FDescriptions;
 };
 
 // Either a module or the reason why the content is not a valid module.

@@ -54,7 +54,7 @@ std::optional<qint32> storedInt32(const QVariant &value)
 
 } // namespace
 
-RememberedLanguage::RememberedLanguage(QSettings &settings) : settings_(settings) {}
+RememberedLanguage::RememberedLanguage(QSettings &settings) : FSettings(settings) {}
 
 std::unique_ptr<QSettings> RememberedLanguage::openUserSettings()
 {
@@ -74,14 +74,14 @@ QString RememberedLanguage::storeFailedMessage()
 
 qint32 RememberedLanguage::read() const
 {
-    return storedInt32(settings_.value(valueName())).value_or(0);
+    return storedInt32(FSettings.value(valueName())).value_or(0);
 }
 
 bool RememberedLanguage::store(qint32 currentLanguage)
 {
-    if (!settings_.isWritable())
+    if (!FSettings.isWritable())
         return false;
-    settings_.setValue(valueName(), currentLanguage);
-    settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    FSettings.setValue(valueName(), currentLanguage);
+    FSettings.sync();
+    return FSettings.status() == QSettings::NoError;
 }

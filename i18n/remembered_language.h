@@ -34,5 +34,5 @@ public:
     static QString storeFailedMessage();
 
 private:
-    QSettings &settings_;
+    QSettings &FSettings;
 };

@@ -213,23 +213,23 @@ class FileGrowthBlocker
 public:
     FileGrowthBlocker()
     {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previousLimit_);
-        rlimit blocked = previousLimit_;
+        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FPreviousLimit);
+        rlimit blocked = FPreviousLimit;
         blocked.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &blocked);
     }
     ~FileGrowthBlocker()
     {
-        setrlimit(RLIMIT_FSIZE, &previousLimit_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &FPreviousLimit);
+        std::signal(SIGXFSZ, FPreviousHandler);
     }
     FileGrowthBlocker(const FileGrowthBlocker &) = delete;
     FileGrowthBlocker &operator=(const FileGrowthBlocker &) = delete;
 
 private:
-    rlimit previousLimit_{};
-    void (*previousHandler_)(int) = nullptr;
+    rlimit FPreviousLimit{};
+    void (*FPreviousHandler)(int) = nullptr;
 };
 
 TEST_F(RememberedLanguageTest, WriteErrorWhileSavingIsReported)
