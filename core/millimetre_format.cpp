@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,36 +19,42 @@ std::string roundedDigits(double magnitude)
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, SignificantDigits - 1);
-    const std::string text(buffer.data(), result.ptr);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t exponentAt = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);
-    const int exponent = std::stoi(text.substr(exponentAt + 1));
+    std::string digits;
+    digits.reserve(SignificantDigits);
+    digits.push_back(text[0]);
+    digits.append(text.substr(2, exponentAt - 2));
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(exponentAt + 1);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
 
     // digits[i] stands for 10^(exponent - i); keep those down to 10^-Decimals.
     const int kept = exponent + 1 + Decimals;
-    std::string result_digits;
+    std::string rounded;
     if (kept <= 0) {
         // Every digit lies below the last decimal; only the first can round up, and only
         // when it stands directly below it.
-        result_digits = (kept == 0 && digits[0] >= '5') ? "1" : "0";
+        rounded.assign(1, (kept == 0 && digits[0] >= '5') ? '1' : '0');
     } else if (kept >= SignificantDigits) {
-        result_digits =
-            digits + std::string(static_cast<std::size_t>(kept - SignificantDigits), '0');
+        rounded = digits + std::string(static_cast<std::size_t>(kept - SignificantDigits), '0');
     } else {
-        result_digits = digits.substr(0, static_cast<std::size_t>(kept));
+        rounded = digits.substr(0, static_cast<std::size_t>(kept));
         if (digits[static_cast<std::size_t>(kept)] >= '5') {
             int i = kept - 1;
-            while (i >= 0 && result_digits[static_cast<std::size_t>(i)] == '9')
-                result_digits[static_cast<std::size_t>(i--)] = '0';
+            while (i >= 0 && rounded[static_cast<std::size_t>(i)] == '9')
+                rounded[static_cast<std::size_t>(i--)] = '0';
             if (i >= 0)
-                ++result_digits[static_cast<std::size_t>(i)];
+                ++rounded[static_cast<std::size_t>(i)];
             else
-                result_digits.insert(result_digits.begin(), '1');
+                rounded.insert(rounded.begin(), '1');
         }
     }
-    if (result_digits.size() < Decimals + 1)
-        result_digits.insert(0, Decimals + 1 - result_digits.size(), '0');
-    return result_digits;
+    if (rounded.size() < Decimals + 1)
+        rounded.insert(0, Decimals + 1 - rounded.size(), '0');
+    return rounded;
 }
 
 } // namespace

@@ -23,12 +23,8 @@ QByteArrayView Table::CellBytes(int col, int row) const
 {
     if (col < 0 || col >= FColCount || row < 0 || row >= RowCount())
         return {};
-    const RowCells &cells = FRows[static_cast<std::size_t>(row)];
-    if (static_cast<quint32>(col) >= cells.cellCount)
-        return {};
-    const quint32 cell = cells.firstCell + static_cast<quint32>(col);
-    const qsizetype start = cellStart(cell);
-    return QByteArrayView(FBytes.constData() + start, FCellEnds[cell] - start);
+    const RowView view = rowView(row);
+    return col < view.storedCells() ? view.cell(col) : QByteArrayView();
 }
 
 QString Table::Cells(int col, int row) const
@@ -40,18 +36,36 @@ void Table::setRowBytes(int row, std::span<const QByteArrayView> fields)
 {
     if (row < 0 || row >= RowCount())
         return;
+    // Appended in the stored layout: each field followed by one separator byte.
+    const std::size_t count = std::min(fields.size(), static_cast<std::size_t>(FColCount));
+    const quint32 lineStart = static_cast<quint32>(FBytes.size());
+    std::vector<quint32> ends;
+    ends.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        FBytes.append(fields[i]);
+        ends.push_back(static_cast<quint32>(FBytes.size()));
+        FBytes.append(';');
+    }
+    setRowFields(row, lineStart, ends);
+}
+
+void Table::setRowFields(int row, quint32 lineStart, std::span<const quint32> fieldEnds)
+{
+    if (row < 0 || row >= RowCount())
+        return;
     // Only cells up to the last non-empty one are stored.
-    std::size_t count = std::min(fields.size(), static_cast<std::size_t>(FColCount));
-    while (count > 0 && fields[count - 1].isEmpty())
+    std::size_t count = std::min(fieldEnds.size(), static_cast<std::size_t>(FColCount));
+    const auto fieldStart = [&](std::size_t i) {
+        return i == 0 ? lineStart : fieldEnds[i - 1] + 1;
+    };
+    while (count > 0 && fieldEnds[count - 1] == fieldStart(count - 1))
         --count;
 
     RowCells &cells = FRows[static_cast<std::size_t>(row)];
+    cells.start = lineStart;
     cells.firstCell = static_cast<quint32>(FCellEnds.size());
     cells.cellCount = static_cast<quint32>(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        FBytes.append(fields[i]);
-        FCellEnds.push_back(static_cast<quint32>(FBytes.size()));
-    }
+    FCellEnds.insert(FCellEnds.end(), fieldEnds.begin(), fieldEnds.begin() + count);
 }
 
 void Table::setRow(int row, const QStringList &fields)
@@ -86,16 +100,10 @@ void Table::clear()
     FRows = std::vector<RowCells>(2);
 }
 
-void Table::reserve(qsizetype bytes, qsizetype cells, qsizetype rows)
+void Table::adoptText(QByteArray text, qsizetype expectedCells)
 {
-    FBytes.reserve(bytes);
-    FCellEnds.reserve(static_cast<std::size_t>(cells));
-    FRows.reserve(static_cast<std::size_t>(rows));
-}
-
-void Table::squeeze()
-{
-    FBytes.squeeze();
-    FCellEnds.shrink_to_fit();
-    FRows.shrink_to_fit();
+    FBytes = std::move(text);
+    FCellEnds = std::vector<quint32>();
+    FCellEnds.reserve(static_cast<std::size_t>(expectedCells));
+    std::fill(FRows.begin(), FRows.end(), RowCells());
 }

@@ -11,11 +11,12 @@
 // One loaded table file: a rectangle of text cells, ColCount columns by RowCount rows
 // counted from 0, row 0 the header. A new or cleared Table is 2 x 2 empty cells.
 //
-// Cells are kept as the file's Windows-1252 bytes, back to back in one buffer, with one
-// 32-bit end offset per stored cell and one entry per row; a cell becomes a QString only
-// when it is read. A row stores its cells up to its last non-empty one; the rest read as
-// empty. So a table costs about its file size plus four bytes a cell, and lookups compare
-// bytes without decoding.
+// Cells are kept as Windows-1252 bytes in one buffer - for a loaded file, the file's own
+// bytes, not copied - and located by one 32-bit end offset per stored cell plus one entry
+// per row; a cell becomes a QString only when it is read. A row's fields lie one after the
+// other, each followed by one separator byte; a row stores its cells up to its last
+// non-empty one and the rest read as empty. So a table costs about its file size plus four
+// bytes a cell, and lookups compare bytes without decoding.
 class Table
 {
 public:
@@ -37,6 +38,37 @@ public:
     // The cell's Windows-1252 bytes, valid until the Table is next changed.
     QByteArrayView CellBytes(int col, int row) const;
 
+    // The stored cells of one row, for scans over many cells.
+    class RowView
+    {
+    public:
+        // Cells from storedCells() up to ColCount - 1 are empty.
+        int storedCells() const { return FCount; }
+        QByteArrayView cell(int index) const
+        {
+            const quint32 start = index == 0 ? FStart : FEnds[index - 1] + 1;
+            return QByteArrayView(FBytes + start, FEnds[index] - start);
+        }
+
+    private:
+        friend class Table;
+        const char *FBytes = nullptr;
+        const quint32 *FEnds = nullptr;
+        quint32 FStart = 0;
+        int FCount = 0;
+    };
+    // The row's view, valid until the Table is next changed; `row` must lie inside the Table.
+    RowView rowView(int row) const
+    {
+        const RowCells &cells = FRows[static_cast<std::size_t>(row)];
+        RowView view;
+        view.FBytes = FBytes.constData();
+        view.FEnds = FCellEnds.data() + cells.firstCell;
+        view.FStart = cells.start;
+        view.FCount = static_cast<int>(cells.cellCount);
+        return view;
+    }
+
     // Writes the cells of one row from Windows-1252 bytes: cell c receives fields[c] for c
     // below ColCount, or empty text when there are fewer fields; surplus fields are dropped.
     // Rows are meant to be written once: rewriting a row leaves its old bytes unused until
@@ -49,19 +81,21 @@ public:
     // Back to the empty state: 2 x 2 empty cells (the name stays).
     void clear();
 
-    // Room for a table of about this many bytes, cells and rows, so loading grows nothing.
-    void reserve(qsizetype bytes, qsizetype cells, qsizetype rows);
-    // Gives back memory reserved beyond what the cells use.
-    void squeeze();
+    // Filling from a file without copying it: the file's bytes become the Table's cell text
+    // (every row is emptied), then each row is described by positions in that text.
+    void adoptText(QByteArray text, qsizetype expectedCells);
+    // Row `row` holds the fields of the line starting at `lineStart`: field 0 ends at
+    // fieldEnds[0], field k starts one byte (its separator) after the end of field k - 1.
+    // At most ColCount fields are taken. Positions must lie inside the adopted text.
+    void setRowFields(int row, quint32 lineStart, std::span<const quint32> fieldEnds);
 
 private:
     struct RowCells
     {
-        quint32 firstCell = 0;
+        quint32 start = 0;     // offset of the row's first field
+        quint32 firstCell = 0; // index of its first end offset in FCellEnds
         quint32 cellCount = 0;
     };
-
-    qsizetype cellStart(quint32 cell) const { return cell == 0 ? 0 : FCellEnds[cell - 1]; }
 
     QString FName;
     int FColCount = 2;

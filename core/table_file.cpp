@@ -12,83 +12,140 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Cell offsets are 32-bit, so a larger file cannot be held.
-constexpr qint64 MaxTableFileSize = std::numeric_limits<quint32>::max();
+constexpr qint64 MaxTableFileSize = std::numeric_limits<quint32>::max() - 1;
 
 void reportFileError(TableLoadReporter &reporter, int textId, const QString &fileName)
 {
     reporter.reportError(formatMessage(LoadText(textId), {QFileInfo(fileName).fileName()}));
 }
 
-// Reads the whole file; false when it cannot be opened or read.
+// Reads the whole file, into a buffer of its size when that is known; false when it cannot
+// be opened or read, or is too large to be held.
 bool readWholeFile(const QString &fileName, QByteArray &bytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    if (file.size() > MaxTableFileSize)
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError && bytes.size() == file.size();
-}
-
-const char *lineEnd(const char *p, const char *end)
-{
-    while (p != end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
-}
-
-// Fills the Table from the file's bytes by the rules of LoadTable; false when the file has
-// more lines than a Table can count.
-bool fillTable(Table &table, QByteArrayView bytes, char separator)
-{
-    const char *begin = bytes.data();
-    const char *end = begin + bytes.size();
-    if (const void *nul = std::memchr(begin, '\0', static_cast<std::size_t>(bytes.size())))
-        end = static_cast<const char *>(nul);
-    if (begin == end)
-        return true;
-
-    // Count lines and separators first, so the Table's storage is reserved once.
-    qsizetype lines = 0;
-    for (const char *p = begin; p != end;) {
-        p = lineEnd(p, end);
-        ++lines;
-        if (p != end)
-            p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+    // One byte more than the size, so the end of the file is seen in the same pass; files
+    // that report no size (or grow meanwhile) are read on in chunks.
+    constexpr qsizetype Chunk = 64 * 1024;
+    bytes = QByteArray(static_cast<qsizetype>(std::min(file.size(), MaxTableFileSize)) + 1,
+                       Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > MaxTableFileSize)
+                return false;
+            bytes.resize(bytes.size() + Chunk);
+        }
+        const qint64 got = file.read(bytes.data() + done, bytes.size() - done);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += static_cast<qsizetype>(got);
     }
+    bytes.truncate(done);
+    return true;
+}
+
+// What a byte means to the line and field structure.
+enum ByteKind : unsigned char { Plain, Separator, CarriageReturn, LineFeed };
+
+std::array<ByteKind, 256> byteKinds(char separator)
+{
+    std::array<ByteKind, 256> kinds{};
+    kinds[static_cast<unsigned char>(separator)] = Separator;
+    kinds['\r'] = CarriageReturn;
+    kinds['\n'] = LineFeed;
+    return kinds;
+}
+
+// Fills the Table from the file's bytes by the rules of LoadTable, without copying them:
+// one pass counts lines and separators so the storage is reserved once, a second pass
+// records where each line's fields end. False when the file has more lines than a Table
+// can count.
+bool fillTable(Table &table, QByteArray bytes, char separator)
+{
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(nul);
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const quint32 size = static_cast<quint32>(bytes.size());
+    if (size == 0)
+        return true;
+    const std::array<ByteKind, 256> kinds = byteKinds(separator);
+
+    // Simple counting loops, which the compiler turns into vector code.
+    qsizetype separators = 0;
+    qsizetype carriageReturns = 0;
+    qsizetype lineFeeds = 0;
+    qsizetype crLfPairs = 0;
+    const auto sep = static_cast<unsigned char>(separator);
+    for (quint32 i = 0; i < size; ++i) {
+        separators += data[i] == sep;
+        carriageReturns += data[i] == '\r';
+        lineFeeds += data[i] == '\n';
+    }
+    for (quint32 i = 0; i + 1 < size; ++i)
+        crLfPairs += (data[i] == '\r') & (data[i + 1] == '\n');
+    const ByteKind lastKind = kinds[data[size - 1]];
+    const qsizetype lines = carriageReturns + lineFeeds - crLfPairs +
+                            (lastKind == CarriageReturn || lastKind == LineFeed ? 0 : 1);
     if (lines > std::numeric_limits<int>::max())
         return false;
-    const qsizetype separators = std::count(begin, end, separator);
 
-    const char *headerEnd = lineEnd(begin, end);
-    const int fieldCount = TableFields::count(begin, headerEnd, separator);
+    quint32 headerEnd = 0;
+    while (headerEnd < size && kinds[data[headerEnd]] != CarriageReturn &&
+           kinds[data[headerEnd]] != LineFeed)
+        ++headerEnd;
+    const int fieldCount =
+        TableFields::count(bytes.constData(), bytes.constData() + headerEnd, separator);
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
-    table.reserve(end - begin, separators + lines, lines);
+    table.adoptText(std::move(bytes), separators + lines);
 
-    std::vector<QByteArrayView> fields(static_cast<std::size_t>(fieldCount));
+    // Fields beyond the header's count are not recorded (dropped).
+    std::vector<quint32> fieldEnds;
+    fieldEnds.reserve(static_cast<std::size_t>(fieldCount));
+    const std::size_t maxFields = static_cast<std::size_t>(fieldCount);
     int row = 0;
-    for (const char *p = begin; p != end; ++row) {
-        const char *next = lineEnd(p, end);
-        std::fill(fields.begin(), fields.end(), QByteArrayView());
-        TableFields::split(p, next, separator, fieldCount,
-                           [&fields](int index, const char *fieldBegin, const char *fieldEnd) {
-                               fields[static_cast<std::size_t>(index)] =
-                                   QByteArrayView(fieldBegin, fieldEnd);
-                           });
-        table.setRowBytes(row, fields);
-        p = next;
-        if (p != end)
-            p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+    quint32 lineStart = 0;
+    const auto endLine = [&](quint32 at) {
+        if (fieldEnds.size() < maxFields)
+            fieldEnds.push_back(at);
+        table.setRowFields(row++, lineStart, fieldEnds);
+        fieldEnds.clear();
+    };
+    for (quint32 i = 0; i < size; ++i) {
+        switch (kinds[data[i]]) {
+        case Plain:
+            break;
+        case Separator:
+            if (fieldEnds.size() < maxFields)
+                fieldEnds.push_back(i);
+            break;
+        case CarriageReturn:
+            endLine(i);
+            if (i + 1 < size && data[i + 1] == '\n')
+                ++i;
+            lineStart = i + 1;
+            break;
+        case LineFeed:
+            endLine(i);
+            lineStart = i + 1;
+            break;
+        }
     }
+    if (lineStart < size)
+        endLine(size);
     return true;
 }
 
@@ -113,7 +170,8 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
     // A separator outside Windows-1252 matches no byte: every line is then one field.
     const std::optional<unsigned char> separatorByte = Cp1252::fromUnicode(separator.unicode());
     const char noSeparator = '\n'; // never inside a line
-    if (!fillTable(table, bytes, separatorByte ? static_cast<char>(*separatorByte) : noSeparator)) {
+    if (!fillTable(table, std::move(bytes),
+                   separatorByte ? static_cast<char>(*separatorByte) : noSeparator)) {
         table.clear();
         reportFileError(reporter, TextId::TableFileUnreadable, fileName);
     }

@@ -3,9 +3,23 @@
 #include "core/cp1252.h"
 #include "core/table.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
+
+// Byte equality of a cell and a wanted text; most cells differ in size or first byte, so
+// those are checked before the bytes are compared.
+inline bool sameBytes(QByteArrayView cell, QByteArrayView wanted)
+{
+    if (cell.size() != wanted.size())
+        return false;
+    if (cell.isEmpty())
+        return true;
+    return cell.front() == wanted.front() &&
+           std::memcmp(cell.data(), wanted.data(), static_cast<std::size_t>(cell.size())) == 0;
+}
 
 QString withoutLastThree(const QString &cell)
 {
@@ -23,14 +37,15 @@ int FindRow(const QString &textA, const QString &textB, const Table &table)
     const QByteArrayView wantedA(*a);
     const QByteArrayView wantedB(*b);
     for (int row = 0; row < table.RowCount(); ++row) {
-        bool foundA = false;
-        bool foundB = false;
-        for (int col = 0; col < table.ColCount() && !(foundA && foundB); ++col) {
-            const QByteArrayView cell = table.CellBytes(col, row);
-            if (!foundA && cell == wantedA)
-                foundA = true;
-            if (!foundB && cell == wantedB)
-                foundB = true;
+        const Table::RowView cells = table.rowView(row);
+        const int stored = std::min(cells.storedCells(), table.ColCount());
+        // Cells after the stored ones are empty and match an empty text.
+        bool foundA = stored < table.ColCount() && wantedA.isEmpty();
+        bool foundB = stored < table.ColCount() && wantedB.isEmpty();
+        for (int col = 0; col < stored && !(foundA && foundB); ++col) {
+            const QByteArrayView cell = cells.cell(col);
+            foundA = foundA || sameBytes(cell, wantedA);
+            foundB = foundB || sameBytes(cell, wantedB);
         }
         if (foundA && foundB)
             return row;
@@ -44,7 +59,7 @@ int FindColumn(const QString &text, const Table &table)
     if (!wanted)
         return -1;
     for (int col = 0; col < table.ColCount(); ++col) {
-        if (table.CellBytes(col, 0) == QByteArrayView(*wanted))
+        if (sameBytes(table.CellBytes(col, 0), *wanted))
             return col;
     }
     return -1;
