@@ -336,6 +336,21 @@ TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
     EXPECT_GE(cases.size(), 2) << "neither an I/O error nor a permission check could be made";
 }
 
+TEST_F(TableFileTest, FilesThatReportNoSizeAreReadToTheirEnd)
+{
+    // Files under /proc report a size of 0 but have content.
+    if (!QFile::exists(QStringLiteral("/proc/self/status")))
+        GTEST_SKIP() << "no /proc file system";
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/proc/self/status"), path(QStringLiteral("DeltaL.tab"))));
+    Table table;
+    LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_GT(table.RowCount(), 5);
+    EXPECT_TRUE(table.Cells(0, 0).startsWith(QStringLiteral("Name:")))
+        << table.Cells(0, 0).toStdString();
+}
+
 TEST_F(TableFileTest, MessagesComeFromTheActiveLanguage)
 {
     ScopedActiveResourceModule english(std::make_shared<const ResourceModule>(
