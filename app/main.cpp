@@ -1,11 +1,26 @@
+// Program entry: the application, then the main window (whose creation step runs to its
+// end inside its constructor), then the information window, hidden; the event loop shows
+// the main window and runs until it has been closed. No arguments are read.
+
+#include "ui/forms/Info_frm.h"
+#include "ui/forms/Main_frm.h"
+#include "ui/kit/application_fonts.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral(" Thermexa"));
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Norvalen"));
+    QApplication::setApplicationName(QStringLiteral("Thermexa"));
+    QApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));
+    RegisterApplicationFonts();
+
+    TfrmMain frmMain(QApplication::applicationFilePath());
+    TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
+    frmMain.setInfoWindow(&frmInfo);
+
+    frmMain.show();
+    application.exec();
+    return 0;
 }

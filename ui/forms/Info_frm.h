@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/kit/tform.h"
+
+#include <functional>
+
+struct MainTables;
+class TLabel;
+
+// The information window: product name and version, credit line, the maker's lines, and the
+// version and date of each loaded table. Created hidden at start-up, shown modally by the
+// main window, closed by its OK button (modal result 1).
+class TfrmInfo : public TForm
+{
+    Q_OBJECT
+
+public:
+    // `tables` gives the main window's Tables when the window opens (null when none exist).
+    using TablesSource = std::function<const MainTables *()>;
+    explicit TfrmInfo(TablesSource tables, QWidget *parent = nullptr);
+
+public slots:
+    void FormShow(QObject *Sender);
+    // The logo shows a hand cursor and a hint but does nothing when clicked.
+    void Image1Click(QObject *Sender);
+
+private:
+    TablesSource FTables;
+    TLabel *lblProductName = nullptr;
+    TLabel *lblProductVersion = nullptr;
+    TLabel *lblProgrammer = nullptr;
+    TLabel *lblLVersion = nullptr;
+    TLabel *lblLDate = nullptr;
+    TLabel *lblKVersion = nullptr;
+    TLabel *lblKDate = nullptr;
+    TLabel *lblPAVersion = nullptr;
+    TLabel *lblPADate = nullptr;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+// The main window, and how the program's pieces meet.
+//
+// main() creates TfrmMain. Its constructor builds the window from the built-in description
+// (ui/forms/form_loading.h; a language module that is already active is applied on top) and
+// then raises OnCreate, which runs FormCreate:
+//   1. FExeDir from the executable's path;
+//   2.-4. the language menu from "Language.ini", the remembered (or the system's) language,
+//      activated through SetLanguage: the language module becomes the active resource module,
+//      every open window is re-read from its descriptions, the recommendation link is shown
+//      or hidden (i18n/);
+//   5. FSeparator ";";
+//   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
+//      each failure shown in an error box;
+//   7. the five lists filled from the Tables (core/selection_lists.h).
+// main() then creates the information window (TfrmInfo) hidden and shows this window:
+// FormShow runs the first calculation, so the result fields never show their placeholders.
+// From then on every user change of a list runs cmbAuswahlChange, which hands the five list
+// texts and the Tables to the pure calculation (core/expansion_calculation.h) and writes the
+// four formatted results. Closing the window by any path runs FormClose: the active language
+// is remembered, the Tables are released, and the program ends.
+
+#include "ui/forms/error_box.h"
+#include "ui/kit/tform.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+struct MainTables;
+class TFlatComboBox;
+class TLabel;
+class TStatusBar;
+class TfrmInfo;
+
+class TfrmMain : public TForm
+{
+    Q_OBJECT
+
+public:
+    // `applicationFilePath` is the executable's full path; every file the window reads is
+    // found beside it. `showError` presents error messages (the error box in the program).
+    explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = ShowErrorBox,
+                      QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The information window that actInfoExecute shows; created after this window.
+    void setInfoWindow(TfrmInfo *info);
+
+    // The Tables, from FormCreate to FormClose; null before and after.
+    const MainTables *Tables() const { return FTables.get(); }
+    const QString &ExeDir() const { return FExeDir; }
+    const QString &Separator() const { return FSeparator; }
+
+public slots:
+    // Handlers bound by the window description, in the order the window declares them.
+    void FormCreate(QObject *Sender);
+    void FormClose(QObject *Sender);
+    void actExitExecute(QObject *Sender);
+    void cmbAuswahlChange(QObject *Sender);
+    void cmbAuswahlEnter(QObject *Sender);
+    void FormShow(QObject *Sender);
+    void actInfoExecute(QObject *Sender);
+    void lblEmpfehlungenClick(QObject *Sender);
+    void mniSpracheClick(QObject *Sender);
+
+private:
+    void LoadTables();
+    void FillSelectionLists();
+
+    QString FApplicationFilePath;
+    ErrorPresenter FShowError;
+    QString FExeDir;
+    QString FSeparator;
+    std::unique_ptr<MainTables> FTables;
+    QPointer<TfrmInfo> FInfo;
+
+    TFlatComboBox *cmbDL = nullptr;
+    TFlatComboBox *cmbPA = nullptr;
+    TFlatComboBox *cmbAP = nullptr;
+    TFlatComboBox *cmbVH = nullptr;
+    TFlatComboBox *cmbTD = nullptr;
+    TLabel *lblDL = nullptr;
+    TLabel *lblDiffL = nullptr;
+    TLabel *lblResultK = nullptr;
+    TLabel *lblResultL = nullptr;
+    TStatusBar *stbMain = nullptr;
+};
