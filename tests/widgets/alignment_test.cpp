@@ -82,8 +82,8 @@ TEST(Alignment, PlacesTopBottomThenLeftRightThenClientByPosition)
         }
         for (const auto &[name, rect] : c.expected) {
             const QRect actual = children.at(name)->geometry();
-            EXPECT_EQ(actual, rect) << name << " is at " << rectText(actual) << ", expected "
-                                    << rectText(rect);
+            EXPECT_EQ(actual, rect)
+                << name << " is at " << rectText(actual) << ", expected " << rectText(rect);
         }
     }
 }
@@ -107,7 +107,8 @@ TEST(Alignment, WhileLoadingTheStoredPositionsDecideTheOrder)
         child->setAlign(spec.align);
         children[spec.name] = child;
     }
-    EXPECT_EQ(children["second"]->geometry(), QRect(120, 0, 20, 5)) << "nothing moves before Loaded";
+    EXPECT_EQ(children["second"]->geometry(), QRect(120, 0, 20, 5))
+        << "nothing moves before Loaded";
     panel->Loaded();
     const std::map<std::string, QRect> expected = {{"top1", {0, 0, 200, 20}},
                                                    {"top2", {0, 20, 200, 10}},

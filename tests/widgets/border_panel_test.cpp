@@ -113,17 +113,31 @@ TEST(BorderWidths, SideWritesNotifyOnlyOnChangeAndSwitchToPerSide)
         {"Left 0 on a fresh object is no change", [](auto &b) { b.setLeft(0); }, 0, -1, 0, 0, 0, 0},
         {"Left 5", [](auto &b) { b.setLeft(5); }, 1, -1, 5, 0, 0, 0},
         {"Left 5 again", [](auto &b) { b.setLeft(5); }, 0, -1, 5, 0, 0, 0},
-        {"Right, Top, Bottom", [](auto &b) { b.setRight(6); b.setTop(7); b.setBottom(8); }, 3,
-         -1, 5, 6, 7, 8},
-        {"Unique 4 overrides, sides stay stored", [](auto &b) { b.setUnique(4); }, 1, 4, 5, 6, 7, 8},
+        {"Right, Top, Bottom",
+         [](auto &b) {
+             b.setRight(6);
+             b.setTop(7);
+             b.setBottom(8);
+         },
+         3, -1, 5, 6, 7, 8},
+        {"Unique 4 overrides, sides stay stored", [](auto &b) { b.setUnique(4); }, 1, 4, 5, 6, 7,
+         8},
         {"Unique 4 again", [](auto &b) { b.setUnique(4); }, 0, 4, 5, 6, 7, 8},
-        {"Left rewritten with its value keeps Unique", [](auto &b) { b.setLeft(5); }, 0, 4, 5, 6,
-         7, 8},
+        {"Left rewritten with its value keeps Unique", [](auto &b) { b.setLeft(5); }, 0, 4, 5, 6, 7,
+         8},
         {"Left 9 switches to per-side", [](auto &b) { b.setLeft(9); }, 1, -1, 9, 6, 7, 8},
-        {"Unique -7 is stored as -1", [](auto &b) { b.setUnique(3); b.setUnique(-7); }, 2, -1, 9,
-         6, 7, 8},
+        {"Unique -7 is stored as -1",
+         [](auto &b) {
+             b.setUnique(3);
+             b.setUnique(-7);
+         },
+         2, -1, 9, 6, 7, 8},
         {"Unique 0 keeps the sides", [](auto &b) { b.setUnique(0); }, 1, 0, 9, 6, 7, 8},
-        {"indexed write outside 0..3 does nothing", [](auto &b) { b.setWidth(4, 3); b.setWidth(-1, 3); },
+        {"indexed write outside 0..3 does nothing",
+         [](auto &b) {
+             b.setWidth(4, 3);
+             b.setWidth(-1, 3);
+         },
          0, 0, 9, 6, 7, 8},
     };
     TBorderWidths borders;
@@ -204,7 +218,8 @@ TEST(BevelAdjustment, EveryEffectiveChangeNotifiesOnceAndResetRestoresDefaults)
         {"ColorTop changed", [&] { bevels.setColorTop(Colors::clSilver); }, 1},
         {"ColorBottom default", [&] { bevels.setColorBottom(Colors::clBtnShadow); }, 0},
         {"ColorBottom changed", [&] { bevels.setColorBottom(Colors::clBlack); }, 1},
-        {"inner sides unchanged", [&] { bevels.setDrawInnerBevelSides(TBevelAdjustment::kAllSides); }, 0},
+        {"inner sides unchanged",
+         [&] { bevels.setDrawInnerBevelSides(TBevelAdjustment::kAllSides); }, 0},
         {"inner sides changed", [&] { bevels.setDrawInnerBevelSides(Vcl::bsTop); }, 1},
         {"outer sides changed", [&] { bevels.setDrawOuterBevelSides({}); }, 1},
         {"outer sides again", [&] { bevels.setDrawOuterBevelSides({}); }, 0},
@@ -406,9 +421,8 @@ TEST(QmBorderPanel, PaintsBevelAndAreaVariants)
         s.area = Vcl::baBasic;
         s.color = TColor(0x00FFFF);
         s.colorArea = TColor(0x00FF00);
-        cases.push_back({"empty side set: no lines, area fills everything",
-                         s,
-                         {{QRect(0, 0, 50, 30), green}}});
+        cases.push_back(
+            {"empty side set: no lines, area fills everything", s, {{QRect(0, 0, 50, 30), green}}});
     }
     {
         PanelSetup s;
@@ -422,9 +436,8 @@ TEST(QmBorderPanel, PaintsBevelAndAreaVariants)
         s.right = 4;
         s.top = 5;
         s.bottom = 6;
-        cases.push_back({"baBasic ignores border widths in painting",
-                         s,
-                         {{QRect(0, 0, 50, 30), green}}});
+        cases.push_back(
+            {"baBasic ignores border widths in painting", s, {{QRect(0, 0, 50, 30), green}}});
     }
     {
         PanelSetup s;
@@ -509,11 +522,12 @@ TEST(QmBorderPanel, CaptionStaysInTheOneLineBoxWithItsAlignment)
         ASSERT_FALSE(ink.isEmpty()) << "the caption drew nothing";
         EXPECT_GE(ink.top(), boxTop) << "ink " << rectText(ink);
         EXPECT_LT(ink.bottom(), boxTop + lineHeight) << "ink " << rectText(ink);
-        const int textWidth = QFontMetrics(window.panel->Font()->toQFont())
-                                  .horizontalAdvance(c.caption);
+        const int textWidth =
+            QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(c.caption);
         switch (c.alignment) {
         case Vcl::taLeftJustify:
-            EXPECT_GE(ink.left(), QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
+            EXPECT_GE(ink.left(),
+                      QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
             EXPECT_LE(ink.right(), textWidth + 1);
             break;
         case Vcl::taRightJustify:
@@ -552,9 +566,9 @@ TEST(QmBorderPanel, CaptionWithLineBreakShowsOnlyTheFirstLineAndTabsExpand)
     const QFontMetrics metrics(font.toQFont());
     const int tabStop = 8 * metrics.averageCharWidth();
     const QImage tabbed = captionImage(QStringLiteral("A\tB"), Vcl::taLeftJustify);
-    const QRect afterA = inkBounds(tabbed, Qt::white,
-                                   QRect(metrics.horizontalAdvance('A') + 1, 0,
-                                         200 - metrics.horizontalAdvance('A') - 1, 41));
+    const QRect afterA = inkBounds(
+        tabbed, Qt::white,
+        QRect(metrics.horizontalAdvance('A') + 1, 0, 200 - metrics.horizontalAdvance('A') - 1, 41));
     ASSERT_FALSE(afterA.isEmpty());
     EXPECT_GE(afterA.left(), tabStop) << "B starts at " << afterA.left();
     EXPECT_LE(afterA.left(), tabStop + 2) << "B starts at " << afterA.left();

@@ -58,9 +58,15 @@ TEST(Label, AutoSizeKeepsTheEdgeItsAlignmentNames)
         EXPECT_EQ(label->Width(), w);
         EXPECT_EQ(label->Height(), h);
         switch (c.alignment) {
-        case Vcl::taLeftJustify: EXPECT_EQ(label->Left(), 111); break;
-        case Vcl::taRightJustify: EXPECT_EQ(label->Left() + label->Width(), 191); break;
-        case Vcl::taCenter: EXPECT_EQ(label->Left(), 111 + (80 - w) / 2); break;
+        case Vcl::taLeftJustify:
+            EXPECT_EQ(label->Left(), 111);
+            break;
+        case Vcl::taRightJustify:
+            EXPECT_EQ(label->Left() + label->Width(), 191);
+            break;
+        case Vcl::taCenter:
+            EXPECT_EQ(label->Left(), 111 + (80 - w) / 2);
+            break;
         }
         // A longer text grows the same way.
         const int before = label->Left() + label->Width();
@@ -118,7 +124,8 @@ TEST(Label, PaintsItsParentsColourUnlessTransparentAndCentresVertically)
     showAndWait(panel.get());
     const QImage shot = grabImage(panel.get());
     EXPECT_TRUE(areaIs(shot, QRect(10, 10, 50, 30), gray)) << "opaque label in the parent's Color";
-    EXPECT_TRUE(areaIs(shot, QRect(100, 10, 50, 30), Qt::white)) << "transparent label shows the area";
+    EXPECT_TRUE(areaIs(shot, QRect(100, 10, 50, 30), Qt::white))
+        << "transparent label shows the area";
     const QRect ink = inkBounds(shot, Qt::white, QRect(200, 10, 50, 30));
     ASSERT_FALSE(ink.isEmpty());
     const int lineHeight = QFontMetrics(centred->Font()->toQFont()).height();
@@ -187,14 +194,30 @@ TEST(Bevel, LinesLieAlongTheNamedEdge)
         QRect untouched;
     };
     const std::vector<Case> cases = {
-        {"lowered bottom line (the sum rule 150 x 4)", Vcl::bsBottomLine, Vcl::bsLowered, {150, 4},
-         {{QRect(0, 2, 150, 1), kShadow}, {QRect(0, 3, 150, 1), kHighlight}}, QRect(0, 0, 150, 2)},
-        {"lowered right line (4 x 55)", Vcl::bsRightLine, Vcl::bsLowered, {4, 55},
-         {{QRect(2, 0, 1, 55), kShadow}, {QRect(3, 0, 1, 55), kHighlight}}, QRect(0, 0, 2, 55)},
-        {"raised top line", Vcl::bsTopLine, Vcl::bsRaised, {30, 5},
-         {{QRect(0, 0, 30, 1), kHighlight}, {QRect(0, 1, 30, 1), kShadow}}, QRect(0, 2, 30, 3)},
-        {"lowered left line", Vcl::bsLeftLine, Vcl::bsLowered, {6, 20},
-         {{QRect(0, 0, 1, 20), kShadow}, {QRect(1, 0, 1, 20), kHighlight}}, QRect(2, 0, 4, 20)},
+        {"lowered bottom line (the sum rule 150 x 4)",
+         Vcl::bsBottomLine,
+         Vcl::bsLowered,
+         {150, 4},
+         {{QRect(0, 2, 150, 1), kShadow}, {QRect(0, 3, 150, 1), kHighlight}},
+         QRect(0, 0, 150, 2)},
+        {"lowered right line (4 x 55)",
+         Vcl::bsRightLine,
+         Vcl::bsLowered,
+         {4, 55},
+         {{QRect(2, 0, 1, 55), kShadow}, {QRect(3, 0, 1, 55), kHighlight}},
+         QRect(0, 0, 2, 55)},
+        {"raised top line",
+         Vcl::bsTopLine,
+         Vcl::bsRaised,
+         {30, 5},
+         {{QRect(0, 0, 30, 1), kHighlight}, {QRect(0, 1, 30, 1), kShadow}},
+         QRect(0, 2, 30, 3)},
+        {"lowered left line",
+         Vcl::bsLeftLine,
+         Vcl::bsLowered,
+         {6, 20},
+         {{QRect(0, 0, 1, 20), kShadow}, {QRect(1, 0, 1, 20), kHighlight}},
+         QRect(2, 0, 4, 20)},
     };
     const QColor back(0x12, 0x34, 0x56);
     for (const Case &c : cases) {
@@ -224,7 +247,9 @@ TEST(StatusBar, PanelsFillTheBarInsideItsMarginAndTheLastReachesTheEnd)
     const std::vector<Case> cases = {
         {"one panel of width 50", {50}, false, {QRect(4, 4, 734, 19)}},
         {"two panels", {50, 100}, false, {QRect(4, 4, 50, 19), QRect(56, 4, 682, 19)}},
-        {"three panels", {50, 100, 10}, false,
+        {"three panels",
+         {50, 100, 10},
+         false,
          {QRect(4, 4, 50, 19), QRect(56, 4, 100, 19), QRect(158, 4, 580, 19)}},
         {"size grip keeps its corner", {50}, true, {QRect(4, 4, 722, 19)}},
     };

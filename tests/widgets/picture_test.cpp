@@ -30,8 +30,8 @@ QByteArray encode(const QImage &image, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    EXPECT_TRUE(writer.write(image)) << "writing " << format << ": "
-                                     << writer.errorString().toStdString();
+    EXPECT_TRUE(writer.write(image))
+        << "writing " << format << ": " << writer.errorString().toStdString();
     return bytes;
 }
 
@@ -70,7 +70,8 @@ TEST(Picture, RecognisesFormatsByTheirFirstBytes)
         {"GIF89a", "GIF89a...", TPicture::Format::Gif},
         {"BMP", "BM......", TPicture::Format::Bmp},
         {"ICO", QByteArray("\x00\x00\x01\x00\x01\x00", 6), TPicture::Format::Ico},
-        {"cursor is not an icon", QByteArray("\x00\x00\x02\x00\x01\x00", 6), TPicture::Format::Unknown},
+        {"cursor is not an icon", QByteArray("\x00\x00\x02\x00\x01\x00", 6),
+         TPicture::Format::Unknown},
         {"PNG is not accepted", "\x89PNG\r\n\x1a\n", TPicture::Format::Unknown},
     };
     for (const Case &c : cases) {

@@ -33,15 +33,14 @@ inline QImage grabImage(QWidget *widget)
 inline ::testing::AssertionResult pixelIs(const QImage &image, int x, int y, QColor expected)
 {
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return ::testing::AssertionFailure()
-               << "pixel (" << x << ", " << y << ") lies outside the " << image.width() << "x"
-               << image.height() << " image";
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") lies outside the "
+                                             << image.width() << "x" << image.height() << " image";
     const QRgb actual = image.pixel(x, y) & 0xFFFFFF;
     if (actual == (expected.rgb() & 0xFFFFFF))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                         << colorName(actual) << ", expected "
-                                         << colorName(expected.rgb());
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << colorName(actual) << ", expected "
+           << colorName(expected.rgb());
 }
 
 // True when every pixel of rect has the colour; reports the first that has not.
@@ -72,6 +71,10 @@ inline QRect inkBounds(const QImage &image, QColor background, const QRect &with
 
 inline std::string rectText(const QRect &r)
 {
-    return QStringLiteral("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+    return QStringLiteral("(%1, %2) %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
         .toStdString();
 }

@@ -21,11 +21,16 @@ int stackingKey(Vcl::TAlign align, const QWidget *widget)
 {
     const QRect g = widget->geometry();
     switch (align) {
-    case Vcl::alTop: return g.top();
-    case Vcl::alBottom: return -(g.top() + g.height());
-    case Vcl::alLeft: return g.left();
-    case Vcl::alRight: return -(g.left() + g.width());
-    default: return 0;
+    case Vcl::alTop:
+        return g.top();
+    case Vcl::alBottom:
+        return -(g.top() + g.height());
+    case Vcl::alLeft:
+        return g.left();
+    case Vcl::alRight:
+        return -(g.left() + g.width());
+    default:
+        return 0;
     }
 }
 

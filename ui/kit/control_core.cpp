@@ -9,28 +9,46 @@ namespace {
 Qt::CursorShape toCursorShape(Vcl::TCursor cursor)
 {
     switch (cursor) {
-    case Vcl::crNone: return Qt::BlankCursor;
-    case Vcl::crCross: return Qt::CrossCursor;
-    case Vcl::crIBeam: return Qt::IBeamCursor;
-    case Vcl::crSizeNESW: return Qt::SizeBDiagCursor;
-    case Vcl::crSizeNS: return Qt::SizeVerCursor;
-    case Vcl::crSizeNWSE: return Qt::SizeFDiagCursor;
-    case Vcl::crSizeWE: return Qt::SizeHorCursor;
-    case Vcl::crUpArrow: return Qt::UpArrowCursor;
+    case Vcl::crNone:
+        return Qt::BlankCursor;
+    case Vcl::crCross:
+        return Qt::CrossCursor;
+    case Vcl::crIBeam:
+        return Qt::IBeamCursor;
+    case Vcl::crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case Vcl::crSizeNS:
+        return Qt::SizeVerCursor;
+    case Vcl::crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case Vcl::crSizeWE:
+        return Qt::SizeHorCursor;
+    case Vcl::crUpArrow:
+        return Qt::UpArrowCursor;
     case Vcl::crHourGlass:
-    case Vcl::crSQLWait: return Qt::WaitCursor;
+    case Vcl::crSQLWait:
+        return Qt::WaitCursor;
     case Vcl::crDrag:
-    case Vcl::crMultiDrag: return Qt::DragMoveCursor;
+    case Vcl::crMultiDrag:
+        return Qt::DragMoveCursor;
     case Vcl::crNoDrop:
-    case Vcl::crNo: return Qt::ForbiddenCursor;
-    case Vcl::crHSplit: return Qt::SplitHCursor;
-    case Vcl::crVSplit: return Qt::SplitVCursor;
-    case Vcl::crAppStart: return Qt::BusyCursor;
-    case Vcl::crHelp: return Qt::WhatsThisCursor;
-    case Vcl::crHandPoint: return Qt::PointingHandCursor;
-    case Vcl::crSizeAll: return Qt::SizeAllCursor;
+    case Vcl::crNo:
+        return Qt::ForbiddenCursor;
+    case Vcl::crHSplit:
+        return Qt::SplitHCursor;
+    case Vcl::crVSplit:
+        return Qt::SplitVCursor;
+    case Vcl::crAppStart:
+        return Qt::BusyCursor;
+    case Vcl::crHelp:
+        return Qt::WhatsThisCursor;
+    case Vcl::crHandPoint:
+        return Qt::PointingHandCursor;
+    case Vcl::crSizeAll:
+        return Qt::SizeAllCursor;
     case Vcl::crDefault:
-    case Vcl::crArrow: break;
+    case Vcl::crArrow:
+        break;
     }
     return Qt::ArrowCursor;
 }

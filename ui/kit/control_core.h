@@ -117,21 +117,21 @@ private:
 
 // The Q_PROPERTY declarations of the shared settings, for the class body of a control
 // deriving from TControlCore (moc expands the macro).
-#define THERMEXA_CONTROL_PROPERTIES                                                           \
-    Q_PROPERTY(int Left READ Left WRITE setLeft)                                              \
-    Q_PROPERTY(int Top READ Top WRITE setTop)                                                 \
-    Q_PROPERTY(int Width READ Width WRITE setWidth)                                           \
-    Q_PROPERTY(int Height READ Height WRITE setHeight)                                        \
-    Q_PROPERTY(Vcl::TAlign Align READ Align WRITE setAlign)                                   \
-    Q_PROPERTY(int Tag READ Tag WRITE setTag)                                                 \
-    Q_PROPERTY(QString Hint READ Hint WRITE setHint)                                          \
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)                                 \
-    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)               \
-    Q_PROPERTY(Vcl::TCursor Cursor READ Cursor WRITE setCursorShape)                          \
-    Q_PROPERTY(bool Visible READ Visible WRITE setShown)                                      \
-    Q_PROPERTY(TColor Color READ Color WRITE setColor)                                        \
-    Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)                        \
-    Q_PROPERTY(TFont *Font READ Font CONSTANT)                                                \
+#define THERMEXA_CONTROL_PROPERTIES                                                                \
+    Q_PROPERTY(int Left READ Left WRITE setLeft)                                                   \
+    Q_PROPERTY(int Top READ Top WRITE setTop)                                                      \
+    Q_PROPERTY(int Width READ Width WRITE setWidth)                                                \
+    Q_PROPERTY(int Height READ Height WRITE setHeight)                                             \
+    Q_PROPERTY(Vcl::TAlign Align READ Align WRITE setAlign)                                        \
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)                                                      \
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint)                                               \
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)                                      \
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)                    \
+    Q_PROPERTY(Vcl::TCursor Cursor READ Cursor WRITE setCursorShape)                               \
+    Q_PROPERTY(bool Visible READ Visible WRITE setShown)                                           \
+    Q_PROPERTY(TColor Color READ Color WRITE setColor)                                             \
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)                             \
+    Q_PROPERTY(TFont *Font READ Font CONSTANT)                                                     \
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE setParentFont)
 
 // For controls that take part in the tab order (windowed controls).

@@ -11,7 +11,7 @@ namespace {
 
 struct Line
 {
-    QString text;     // accelerator marks removed
+    QString text;       // accelerator marks removed
     int underline = -1; // index in text of the underlined letter
 };
 
@@ -116,8 +116,8 @@ int lineLeft(const TRect &box, int lineWidth, unsigned flags)
     return box.left;
 }
 
-void drawSegments(QPainter &painter, const Layout &layout, int x, int baseline,
-                  const QString &text, unsigned flags)
+void drawSegments(QPainter &painter, const Layout &layout, int x, int baseline, const QString &text,
+                  unsigned flags)
 {
     if (!(flags & ExpandTabs) || !text.contains(QLatin1Char('\t'))) {
         painter.drawText(QPoint(x, baseline), text);

@@ -135,8 +135,7 @@ TQmBorderPanel::TQmBorderPanel(QWidget *parent) : TCustomPanel(parent)
     connect(m_borderWidths, &TBorderWidths::OnChange, this, &TQmBorderPanel::settingsChanged);
     m_borderWidths->Reset();
     m_bevelAdjustment = new TBevelAdjustment(this);
-    connect(m_bevelAdjustment, &TBevelAdjustment::OnChange, this,
-            &TQmBorderPanel::settingsChanged);
+    connect(m_bevelAdjustment, &TBevelAdjustment::OnChange, this, &TQmBorderPanel::settingsChanged);
     m_bevelAdjustment->Reset();
 }
 
@@ -229,7 +228,8 @@ void TQmBorderPanel::DrawBevel(QPainter &painter, TRect &rect, Vcl::TBevelSides 
         --rounds;
     }
     if (rounds > 0) {
-        rect = {clampToInt(rect.left + (left ? rounds : 0)), clampToInt(rect.top + (top ? rounds : 0)),
+        rect = {clampToInt(rect.left + (left ? rounds : 0)),
+                clampToInt(rect.top + (top ? rounds : 0)),
                 clampToInt(rect.right - (right ? rounds : 0)),
                 clampToInt(rect.bottom - (bottom ? rounds : 0))};
     }

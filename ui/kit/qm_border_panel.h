@@ -57,10 +57,10 @@ class TBevelAdjustment : public QObject
     Q_PROPERTY(TColor ColorArea READ ColorArea WRITE setColorArea)
     Q_PROPERTY(TColor ColorTop READ ColorTop WRITE setColorTop)
     Q_PROPERTY(TColor ColorBottom READ ColorBottom WRITE setColorBottom)
-    Q_PROPERTY(Vcl::TBevelSides DrawInnerBevelSides READ DrawInnerBevelSides WRITE
-                   setDrawInnerBevelSides)
-    Q_PROPERTY(Vcl::TBevelSides DrawOuterBevelSides READ DrawOuterBevelSides WRITE
-                   setDrawOuterBevelSides)
+    Q_PROPERTY(
+        Vcl::TBevelSides DrawInnerBevelSides READ DrawInnerBevelSides WRITE setDrawInnerBevelSides)
+    Q_PROPERTY(
+        Vcl::TBevelSides DrawOuterBevelSides READ DrawOuterBevelSides WRITE setDrawOuterBevelSides)
 
 public:
     static constexpr Vcl::TBevelSides kAllSides{Vcl::bsLeft | Vcl::bsTop | Vcl::bsBottom |

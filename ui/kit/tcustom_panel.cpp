@@ -115,9 +115,15 @@ void TCustomPanel::drawCaption(QPainter &painter, const TRect &box) const
         alignment = alignment == Vcl::taLeftJustify ? Vcl::taRightJustify : Vcl::taLeftJustify;
     unsigned flags = TextDraw::ExpandTabs | TextDraw::VCenter;
     switch (alignment) {
-    case Vcl::taLeftJustify: flags |= TextDraw::Left; break;
-    case Vcl::taRightJustify: flags |= TextDraw::Right; break;
-    case Vcl::taCenter: flags |= TextDraw::Center; break;
+    case Vcl::taLeftJustify:
+        flags |= TextDraw::Left;
+        break;
+    case Vcl::taRightJustify:
+        flags |= TextDraw::Right;
+        break;
+    case Vcl::taCenter:
+        flags |= TextDraw::Center;
+        break;
     }
     painter.setFont(Font()->toQFont());
     painter.setPen(Font()->textColor());

@@ -1,8 +1,8 @@
 #include "ui/kit/tflat_buttons.h"
 
 #include "ui/kit/draw_text.h"
-#include "ui/kit/timage.h"
 #include "ui/kit/tform.h"
+#include "ui/kit/timage.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "ui/kit/tfont.h"
 
-#include <QFile>
-#include <QFontDatabase>
+#include "ui/kit/application_fonts.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
@@ -27,16 +27,7 @@ void ensureKitFonts()
     if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     done = true;
-    const char *const bundled[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                   "/usr/share/wine/fonts/tahomabd.ttf"};
-    for (const char *path : bundled) {
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    RegisterApplicationFonts();
 }
 
 TFont::TFont(QObject *parent) : QObject(parent) {}

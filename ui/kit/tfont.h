@@ -59,7 +59,7 @@ private:
     Vcl::TFontCharset m_charset = Vcl::DEFAULT_CHARSET;
 };
 
-// Makes the fonts the windows name reachable: registers Tahoma from the bundled font
-// folder when present and maps Courier New to a metric-compatible fixed-pitch font.
-// Safe to call repeatedly; needs a QGuiApplication.
+// Makes the fonts the windows name reachable (see RegisterApplicationFonts) the first time
+// a font is turned into a Qt font. Safe to call repeatedly; does nothing without a
+// QGuiApplication.
 void ensureKitFonts();

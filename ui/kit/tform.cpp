@@ -63,8 +63,8 @@ bool TFormClientArea::eventFilter(QObject *watched, QEvent *event)
 // TForm
 
 TForm::TForm(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_clientArea(new TFormClientArea(this)),
-      m_font(new TFont(this)), m_icon(new TPicture(this))
+    : QWidget(parent, Qt::Window), m_clientArea(new TFormClientArea(this)), m_font(new TFont(this)),
+      m_icon(new TPicture(this))
 {
     connect(m_font, &TFont::OnChange, this, [this] { m_clientArea->propagateFont(); });
     connect(m_icon, &TPicture::OnChange, this, &TForm::iconChanged);
@@ -269,10 +269,9 @@ void TForm::setVisible(bool visible)
     if (visible && !isVisible()) {
         if (m_loading)
             Loaded();
-        if (!m_shownBefore && (m_position == Vcl::poScreenCenter ||
-                               m_position == Vcl::poDesktopCenter ||
-                               m_position == Vcl::poMainFormCenter ||
-                               m_position == Vcl::poOwnerFormCenter)) {
+        if (!m_shownBefore &&
+            (m_position == Vcl::poScreenCenter || m_position == Vcl::poDesktopCenter ||
+             m_position == Vcl::poMainFormCenter || m_position == Vcl::poOwnerFormCenter)) {
             if (QScreen *screen = QGuiApplication::primaryScreen()) {
                 const QRect available = screen->availableGeometry();
                 move(available.center() - QPoint(width() / 2, height() / 2));

@@ -21,7 +21,8 @@ void TLabel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     // The Qt text carries the accelerator for the buddy shortcut and accessibility.
-    setText(m_showAccelChar ? caption : QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    setText(m_showAccelChar ? caption
+                            : QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
     adjustBounds();
     update();
 }
@@ -97,9 +98,15 @@ unsigned TLabel::textFlags() const
     if (!m_showAccelChar)
         flags |= TextDraw::NoPrefix;
     switch (m_alignment) {
-    case Vcl::taLeftJustify: flags |= TextDraw::Left; break;
-    case Vcl::taRightJustify: flags |= TextDraw::Right; break;
-    case Vcl::taCenter: flags |= TextDraw::Center; break;
+    case Vcl::taLeftJustify:
+        flags |= TextDraw::Left;
+        break;
+    case Vcl::taRightJustify:
+        flags |= TextDraw::Right;
+        break;
+    case Vcl::taCenter:
+        flags |= TextDraw::Center;
+        break;
     }
     return flags;
 }
@@ -134,8 +141,8 @@ void TLabel::paintEvent(QPaintEvent *)
     if (m_layout != Vcl::tlTop) {
         // Vertical placement: measure the text, then move the box down.
         const TRect needed = TextDraw::measure(painter.font(), box, m_caption, flags);
-        const int offset = m_layout == Vcl::tlBottom ? height() - needed.bottom
-                                                     : (height() - needed.bottom) / 2;
+        const int offset =
+            m_layout == Vcl::tlBottom ? height() - needed.bottom : (height() - needed.bottom) / 2;
         box.top += offset;
         box.bottom += offset;
     }

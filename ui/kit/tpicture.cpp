@@ -56,8 +56,8 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
         QImage image = reader.read();
         if (image.isNull()) {
             if (decoded.images.isEmpty())
-                decoded.error = QStringLiteral("%1: %2").arg(QString::fromLatin1(qtFormat).toUpper(),
-                                                             reader.errorString());
+                decoded.error = QStringLiteral("%1: %2").arg(
+                    QString::fromLatin1(qtFormat).toUpper(), reader.errorString());
             break;
         }
         decoded.images.append(image);

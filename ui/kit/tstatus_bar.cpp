@@ -147,8 +147,8 @@ void TStatusBar::paintEvent(QPaintEvent *)
             painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
             painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
         }
-        unsigned flags = TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix |
-                         TextDraw::ExpandTabs;
+        unsigned flags =
+            TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix | TextDraw::ExpandTabs;
         if (alignment == Vcl::taCenter)
             flags |= TextDraw::Center;
         else if (alignment == Vcl::taRightJustify)
@@ -161,8 +161,10 @@ void TStatusBar::paintEvent(QPaintEvent *)
         for (int i = 0; i < 3; ++i) {
             const int offset = 4 * i + 3;
             for (int d = 0; d < offset; ++d) {
-                painter.fillRect(QRect(width() - 2 - d, height() - 2 - offset + d, 1, 1), highlight);
-                painter.fillRect(QRect(width() - 1 - d, height() - 2 - offset + d + 1, 1, 1), shadow);
+                painter.fillRect(QRect(width() - 2 - d, height() - 2 - offset + d, 1, 1),
+                                 highlight);
+                painter.fillRect(QRect(width() - 1 - d, height() - 2 - offset + d + 1, 1, 1),
+                                 shadow);
             }
         }
     }

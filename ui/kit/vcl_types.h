@@ -31,7 +31,10 @@ struct TColor
 Q_DECLARE_METATYPE(TColor)
 
 namespace Colors {
-inline constexpr qint32 systemColor(int index) { return qint32(0xFF000000u | quint32(index)); }
+inline constexpr qint32 systemColor(int index)
+{
+    return qint32(0xFF000000u | quint32(index));
+}
 inline constexpr TColor clScrollBar{systemColor(0)};
 inline constexpr TColor clBackground{systemColor(1)};
 inline constexpr TColor clActiveCaption{systemColor(2)};
@@ -202,8 +205,16 @@ enum TPosition {
 Q_ENUM_NS(TPosition)
 
 // Modal results that buttons hand to their window.
-enum TModalResultValue { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-                         mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum TModalResultValue {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7
+};
 
 } // namespace Vcl
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
