@@ -110,6 +110,7 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
         TableFields::count(bytes.constData(), bytes.constData() + headerEnd, separator);
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
+    // The buffer changes owner, not place, so `data` stays valid.
     table.adoptText(std::move(bytes), separators + lines);
 
     // Fields beyond the header's count are not recorded (dropped).
