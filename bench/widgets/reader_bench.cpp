@@ -2,13 +2,16 @@
 // re-reading it in place (as-inherited), as a language switch does; the check that precedes
 // a switch is measured too.
 #include "generated_description.h"
+#include "kit_test_windows.h"
 #include "reader_test_components.h"
 
 #include "core/formtext/form_parser.h"
 #include "ui/kit/component_registry.h"
 #include "ui/kit/description_reader.h"
+#include "ui/kit/kit_components.h"
 
 #include <QApplication>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -90,12 +93,84 @@ void BM_CheckMainWindowSizedDescription(benchmark::State &state)
 }
 BENCHMARK(BM_CheckMainWindowSizedDescription)->Unit(benchmark::kMicrosecond);
 
+// The real main window with the kit's controls: its pictures are decoded again on every
+// read, as they are on a language switch.
+QString builtInMainDescription()
+{
+    QFile file(QStringLiteral(":/forms/TfrmMain.form"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void BM_ParseMainWindowDescription(benchmark::State &state)
+{
+    const QString text = builtInMainDescription();
+    for (auto _ : state) {
+        FormParseResult parsed = parseFormText(QStringView(text));
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+BENCHMARK(BM_ParseMainWindowDescription)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateMainWindowWithKit(benchmark::State &state)
+{
+    const QString text = builtInMainDescription();
+    ComponentRegistry registry;
+    registerKitComponents(registry);
+    for (auto _ : state) {
+        KitTestMainWindow window;
+        const DescriptionReadResult result =
+            readDescription(&window, text, DescriptionReadMode::Create, &registry);
+        if (!result.ok)
+            state.SkipWithError(result.message.toUtf8().constData());
+    }
+}
+BENCHMARK(BM_CreateMainWindowWithKit)->Unit(benchmark::kMicrosecond);
+
+void kitRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
+{
+    const QString text = builtInMainDescription();
+    ComponentRegistry registry;
+    registerKitComponents(registry);
+    KitTestMainWindow window;
+    const DescriptionReadResult created =
+        readDescription(&window, text, DescriptionReadMode::Create, &registry);
+    if (!created.ok) {
+        state.SkipWithError(created.message.toUtf8().constData());
+        return;
+    }
+    for (auto _ : state) {
+        const DescriptionReadResult result = readDescription(&window, text, mode);
+        if (!result.ok)
+            state.SkipWithError(result.message.toUtf8().constData());
+    }
+}
+
+// Must stay under 5 ms.
+void BM_RereadMainWindowWithKitAsInherited(benchmark::State &state)
+{
+    kitRereadBenchmark(state, DescriptionReadMode::AsInherited);
+}
+BENCHMARK(BM_RereadMainWindowWithKitAsInherited)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckMainWindowWithKit(benchmark::State &state)
+{
+    kitRereadBenchmark(state, DescriptionReadMode::Check);
+}
+BENCHMARK(BM_CheckMainWindowWithKit)->Unit(benchmark::kMicrosecond);
+
 } // namespace
+
+// Outside any namespace: the resource initialiser is declared where this runs.
+static void initBuiltInForms()
+{
+    Q_INIT_RESOURCE(builtin_forms);
+}
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    initBuiltInForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

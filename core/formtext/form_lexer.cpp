@@ -1,5 +1,6 @@
 #include "core/formtext/form_lexer.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -15,15 +16,22 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+constexpr auto kHexDigits = [] {
+    std::array<signed char, 128> table{};
+    for (auto &entry : table)
+        entry = -1;
+    for (int i = 0; i < 10; ++i)
+        table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['a' + i] = static_cast<signed char>(10 + i);
+        table['A' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
 int hexValue(QChar c)
 {
-    if (isDigit(c))
-        return c.unicode() - '0';
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-        return c.unicode() - 'a' + 10;
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-        return c.unicode() - 'A' + 10;
-    return -1;
+    return c.unicode() < 128 ? kHexDigits[c.unicode()] : -1;
 }
 
 QString describe(QChar c)
@@ -233,20 +241,45 @@ FormToken FormLexer::lexString(FormToken token)
     return token;
 }
 
+// Pictures make up most of a description's bytes, so this loop works on the characters
+// directly and keeps line and column by itself.
 bool FormLexer::readBinary(QByteArray *bytes, FormToken *error)
 {
-    bytes->clear();
+    const qsizetype close = m_text.indexOf(QLatin1Char('}'), m_pos);
+    // At most one byte per two characters up to the brace; trimmed at the end.
+    bytes->resize(((close < 0 ? m_text.size() : close) - m_pos) / 2);
+    char *out = bytes->data();
+    const QChar *const data = m_text.data();
+    const qsizetype size = m_text.size();
+    qsizetype pos = m_pos;
+    int line = m_line;
+    qsizetype lineStart = pos - (m_column - 1); // column = pos - lineStart + 1
     int high = -1;
     int pairLine = 0;
     int pairColumn = 0;
-    while (true) {
-        const QChar c = peek();
-        if (m_pos >= m_text.size()) {
-            *error = makeError(m_line, m_column,
-                               QStringLiteral("unterminated binary data: expected '}'"));
-            return false;
-        }
-        if (c == QLatin1Char('}')) {
+    const auto finish = [&] {
+        bytes->truncate(out - bytes->constData());
+        m_pos = pos;
+        m_line = line;
+        m_column = int(pos - lineStart + 1);
+    };
+    for (; pos < size; ++pos) {
+        const QChar c = data[pos];
+        const int d = hexValue(c);
+        if (d >= 0) {
+            if (high < 0) {
+                high = d;
+                pairLine = line;
+                pairColumn = int(pos - lineStart + 1);
+            } else {
+                *out++ = char((high << 4) | d);
+                high = -1;
+            }
+        } else if (c == QLatin1Char('\n')) {
+            ++line;
+            lineStart = pos + 1;
+        } else if (c == QLatin1Char('}')) {
+            finish();
             if (high >= 0) {
                 *error = makeError(pairLine, pairColumn,
                                    QStringLiteral("odd number of hex digits in binary data"));
@@ -254,27 +287,16 @@ bool FormLexer::readBinary(QByteArray *bytes, FormToken *error)
             }
             advance();
             return true;
-        }
-        if (c.isSpace()) {
-            advance();
-            continue;
-        }
-        const int d = hexValue(c);
-        if (d < 0) {
+        } else if (!c.isSpace()) {
+            finish();
             *error =
                 makeError(m_line, m_column,
                           QStringLiteral("expected a hex digit or '}' in binary data, found %1")
                               .arg(describe(c)));
             return false;
         }
-        if (high < 0) {
-            high = d;
-            pairLine = m_line;
-            pairColumn = m_column;
-        } else {
-            bytes->append(char((high << 4) | d));
-            high = -1;
-        }
-        advance();
     }
+    finish();
+    *error = makeError(m_line, m_column, QStringLiteral("unterminated binary data: expected '}'"));
+    return false;
 }

@@ -226,7 +226,10 @@ private:
         const DescriptionValue converted = convertDescriptionValue(value, property);
         if (!converted.fits())
             fail(context, DescriptionErrors::invalidPropertyValue(), converted.problem);
-        if (property.metaType().id() == QMetaType::QByteArray)
+        const bool binary = property.metaType().id() == QMetaType::QByteArray;
+        const int errorIndex =
+            owner.meta->indexOfMethod("errorString()"); // reports the last assignment's decoding
+        if (binary && (m_mode == DescriptionReadMode::Check || errorIndex < 0))
             checkDecodable(owner, value.bytes(), context);
         if (m_mode == DescriptionReadMode::Check || !owner.object)
             return;
@@ -237,10 +240,18 @@ private:
         if (!property.write(owner.object, converted.value))
             fail(context, DescriptionErrors::invalidPropertyValue(),
                  QStringLiteral("the setter of %1 refused the value").arg(context.setting));
+        if (binary && errorIndex >= 0) {
+            QString reason;
+            owner.meta->method(errorIndex)
+                .invoke(owner.object, Qt::DirectConnection, Q_RETURN_ARG(QString, reason));
+            if (!reason.isEmpty())
+                fail(context, DescriptionErrors::invalidPicture(reason), reason);
+        }
     }
 
     // A sub-object whose class can tell whether binary data decodes (a picture) is asked
-    // before the data is written.
+    // before the data is written; one that reports the outcome of its last assignment
+    // through errorString() is asked after writing instead, so the data is decoded once.
     void checkDecodable(SettingOwner owner, const QByteArray &bytes,
                         const SettingContext &context) const
     {

@@ -27,10 +27,11 @@
 // After the read, Loaded() is invoked on the root and then on every component read,
 // where the class declares it as Q_INVOKABLE.
 //
-// Binary settings of a sub-object whose class declares
+// Binary settings of a sub-object (a picture) are checked for decoding: a class declaring
+//   Q_INVOKABLE QString errorString() const;   // the outcome of the last assignment
+// is asked right after the write; otherwise, and always in Check mode, a class declaring
 //   Q_INVOKABLE QString checkData(const QByteArray &data) const;
-// are checked with it before they are written (and in Check mode instead of writing): a
-// non-empty answer is the reason of a picture error.
+// is asked before it. A non-empty answer is the reason of a picture read error.
 //
 // Errors come back in the result with the platform text of the active resource module,
 // e.g. "Fehler beim Lesen von cmbDL.OnChange: Methode 'Foo' nicht gefunden".

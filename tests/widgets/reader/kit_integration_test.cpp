@@ -276,6 +276,14 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
             EXPECT_EQ(result.message, c.message) << show(result);
     }
     EXPECT_EQ(window->Caption(), " Thermexa") << "no check applied anything";
+
+    // Reading the damaged copy in place reports the same picture error.
+    const DescriptionReadResult reread =
+        readDescription(window.get(), damagedPicture, DescriptionReadMode::AsInherited);
+    ASSERT_FALSE(reread.ok);
+    EXPECT_TRUE(reread.message.startsWith(QStringLiteral(
+        "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden: ")))
+        << show(reread);
 }
 
 } // namespace
