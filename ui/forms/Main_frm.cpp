@@ -5,16 +5,23 @@
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
 #include "core/text_resources.h"
+#include "i18n/language_list.h"
+#include "i18n/locale_identifiers.h"
+#include "i18n/recommendation_document.h"
+#include "i18n/remembered_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
+#include "ui/forms/language_switch.h"
 #include "ui/kit/description_reader.h"
 #include "ui/kit/tflat_combo_box.h"
 #include "ui/kit/tlabel.h"
+#include "ui/kit/tmenus.h"
 #include "ui/kit/tstatus_bar.h"
 
 #include <QLocale>
+#include <QSettings>
 
 namespace {
 
@@ -33,10 +40,16 @@ private:
     const ErrorPresenter &FPresent;
 };
 
+// Shown when no module of a chosen language can be loaded; fixed, never translated.
+const QString languageFileNotFound = QStringLiteral("Language file not found!");
+
 } // namespace
 
-TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError, QWidget *parent)
-    : TForm(parent), FApplicationFilePath(applicationFilePath), FShowError(std::move(showError))
+TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
+                   SettingsOpener openSettings, std::shared_ptr<DocumentOpener> documentOpener,
+                   QWidget *parent)
+    : TForm(parent), FApplicationFilePath(applicationFilePath), FShowError(std::move(showError)),
+      FOpenSettings(std::move(openSettings)), FDocumentOpener(std::move(documentOpener))
 {
     const DescriptionReadResult built = BuildForm(*this, QStringLiteral("TfrmMain"));
     if (!built)
@@ -52,12 +65,24 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     lblResultK = FindComponent<TLabel>(this, "lblResultK");
     lblResultL = FindComponent<TLabel>(this, "lblResultL");
     stbMain = FindComponent<TStatusBar>(this, "stbMain");
+    mniSprache = FindComponent<TMenuItem>(this, "mniSprache");
+    lblEmpfehlungen = FindComponent<TLabel>(this, "lblEmpfehlungen");
 
     // The creation event runs once all components of the description exist.
     DoCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+std::unique_ptr<QSettings> TfrmMain::OpenUserSettings()
+{
+    return RememberedLanguage::openUserSettings();
+}
+
+std::shared_ptr<DocumentOpener> TfrmMain::DesktopOpener()
+{
+    return std::make_shared<DesktopDocumentOpener>();
+}
 
 void TfrmMain::setInfoWindow(TfrmInfo *info)
 {
@@ -67,9 +92,75 @@ void TfrmMain::setInfoWindow(TfrmInfo *info)
 void TfrmMain::FormCreate(QObject * /*Sender*/)
 {
     FExeDir = ExeDirFromApplicationPath(FApplicationFilePath);
+    BuildLanguageMenu();
+    SetLanguage(StartLanguage());
     FSeparator = QStringLiteral(";");
     LoadTables();
     FillSelectionLists();
+}
+
+void TfrmMain::BuildLanguageMenu()
+{
+    const LanguageList languages = readLanguageList(FExeDir, FApplicationFilePath);
+    for (const QString &key : languages.invalidKeys)
+        FShowError(this, notAnIntegerMessage(key));
+    for (const LanguageListItem &language : languages.items) {
+        auto *item = new TMenuItem(mniSprache);
+        item->setCaption(language.caption);
+        item->setTag(language.localeIdentifier);
+        connect(item, &TMenuItem::OnClick, this, &TfrmMain::mniSprachenClick);
+        item->setGroupIndex(1);
+        item->setRadioItem(true);
+        item->setEnabled(language.moduleInstalled);
+    }
+}
+
+qint32 TfrmMain::StartLanguage() const
+{
+    const std::unique_ptr<QSettings> settings = FOpenSettings();
+    const qint32 remembered = settings ? RememberedLanguage(*settings).read() : 0;
+    return remembered != 0 ? remembered : systemDefaultLocaleIdentifier();
+}
+
+void TfrmMain::SetLanguage(qint32 lcid)
+{
+    if (lcid != FCurrentLanguage) {
+        const LanguageSwitch::ModuleLoad load =
+            LanguageSwitch::LoadLanguageModule(lcid, FApplicationFilePath);
+        switch (load.outcome) {
+        case LanguageSwitch::LoadOutcome::Activated:
+            // The module passed its check against every window, so the re-read cannot fail
+            // for a fault of the module; should it fail all the same, the user is told and
+            // the texts by id are those of the new language already.
+            if (const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms(); !reread)
+                FShowError(this, reread.message);
+            FCurrentLanguage = lcid;
+            break;
+        case LanguageSwitch::LoadOutcome::NotFound:
+            FShowError(this, languageFileNotFound);
+            // The language whose texts stay active: 1031 for the built-in texts.
+            FCurrentLanguage = ActiveResourceModule::get()->languageId();
+            break;
+        case LanguageSwitch::LoadOutcome::Rejected:
+            FShowError(this, load.message);
+            // Unchanged once a language is active; at start-up the built-in one.
+            FCurrentLanguage = ActiveResourceModule::get()->languageId();
+            break;
+        }
+    }
+    lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
+}
+
+QString TfrmMain::GetRecommendationFile() const
+{
+    return ::GetRecommendationFile(FApplicationFilePath, FCurrentLanguage);
+}
+
+void TfrmMain::StoreLanguage()
+{
+    const std::unique_ptr<QSettings> settings = FOpenSettings();
+    if (!settings || !RememberedLanguage(*settings).store(FCurrentLanguage))
+        FShowError(this, RememberedLanguage::storeFailedMessage());
 }
 
 void TfrmMain::LoadTables()
@@ -101,6 +192,7 @@ void TfrmMain::FormShow(QObject *Sender)
 
 void TfrmMain::FormClose(QObject * /*Sender*/)
 {
+    StoreLanguage();
     FTables.reset();
 }
 
@@ -113,8 +205,8 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
 {
     if (!FTables)
         return;
-    const ExpansionSelections selections{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(),
-                                         cmbVH->Text(), cmbPA->Text()};
+    const ExpansionSelections selections{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(),
+                                         cmbPA->Text()};
     const ExpansionResults results =
         CalculateExpansion(selections, *FTables, QLocale().decimalPoint());
     lblDL->setCaption(results.nozzleLengthText);
@@ -140,8 +232,23 @@ void TfrmMain::actInfoExecute(QObject * /*Sender*/)
 
 void TfrmMain::lblEmpfehlungenClick(QObject * /*Sender*/)
 {
+    if (FDocumentOpener)
+        openRecommendationDocument(*FDocumentOpener, FApplicationFilePath, FCurrentLanguage);
 }
 
 void TfrmMain::mniSpracheClick(QObject * /*Sender*/)
 {
+    // Checking a radio item clears the earlier ones of its group, so with two items of the
+    // same language the later one keeps the mark.
+    for (TMenuItem *item : mniSprache->items())
+        item->setChecked(item->Tag() == FCurrentLanguage);
+}
+
+void TfrmMain::mniSprachenClick(QObject *Sender)
+{
+    const auto *item = qobject_cast<TMenuItem *>(Sender);
+    if (!item)
+        return;
+    SetLanguage(item->Tag());
+    cmbAuswahlChange(Sender);
 }

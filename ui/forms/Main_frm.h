@@ -25,13 +25,17 @@
 #include "ui/kit/tform.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct MainTables;
+class DocumentOpener;
 class TFlatComboBox;
 class TLabel;
+class TMenuItem;
 class TStatusBar;
 class TfrmInfo;
 
@@ -40,11 +44,34 @@ class TfrmMain : public TForm
     Q_OBJECT
 
 public:
+    // Opens the settings that hold the remembered language (the per-user settings in the
+    // program; tests open settings of their own).
+    using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+
     // `applicationFilePath` is the executable's full path; every file the window reads is
-    // found beside it. `showError` presents error messages (the error box in the program).
+    // found beside it. `showError` presents error messages (the error box in the program),
+    // `openSettings` gives the remembered language's settings, `documentOpener` opens the
+    // recommendation document (the desktop's viewer in the program).
     explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = ShowErrorBox,
+                      SettingsOpener openSettings = OpenUserSettings,
+                      std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // The locale identifier of the active language; 0 until the first activation.
+    qint32 CurrentLanguage() const { return FCurrentLanguage; }
+
+    // Builds the items of the language submenu from "Language.ini" beside the executable.
+    void BuildLanguageMenu();
+    // Activates a language (when it is not the current one) and shows the recommendation
+    // link exactly when the document of the resulting language exists.
+    void SetLanguage(qint32 lcid);
+    // The recommendation document of the current language, or empty when it does not exist.
+    QString GetRecommendationFile() const;
+
+    // The program's defaults for the constructor.
+    static std::unique_ptr<QSettings> OpenUserSettings();
+    static std::shared_ptr<DocumentOpener> DesktopOpener();
 
     // The information window that actInfoExecute shows; created after this window.
     void setInfoWindow(TfrmInfo *info);
@@ -65,13 +92,20 @@ public slots:
     void actInfoExecute(QObject *Sender);
     void lblEmpfehlungenClick(QObject *Sender);
     void mniSpracheClick(QObject *Sender);
+    // Bound by code to every item of the language submenu (the item's Tag is its language).
+    void mniSprachenClick(QObject *Sender);
 
 private:
+    qint32 StartLanguage() const;
+    void StoreLanguage();
     void LoadTables();
     void FillSelectionLists();
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;
+    SettingsOpener FOpenSettings;
+    std::shared_ptr<DocumentOpener> FDocumentOpener;
+    qint32 FCurrentLanguage = 0;
     QString FExeDir;
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
@@ -87,4 +121,6 @@ private:
     TLabel *lblResultK = nullptr;
     TLabel *lblResultL = nullptr;
     TStatusBar *stbMain = nullptr;
+    TMenuItem *mniSprache = nullptr;
+    TLabel *lblEmpfehlungen = nullptr;
 };

@@ -1,0 +1,140 @@
+#include "ui/forms/language_switch.h"
+
+#include "core/text_resources.h"
+#include "i18n/language_module.h"
+#include "ui/forms/Info_frm.h"
+#include "ui/forms/form_loading.h"
+#include "ui/kit/tform.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QPoint>
+
+namespace LanguageSwitch {
+
+namespace {
+
+bool sameClassName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Windows that can be built for a check while none of their class exists. Only the
+// information window is ever created after a switch (it comes after the start-up switch);
+// its contents do not depend on anything the main window holds.
+std::unique_ptr<TForm> buildThrowAwayWindow(const QString &className)
+{
+    if (sameClassName(className, QStringLiteral("TfrmInfo")))
+        return std::make_unique<TfrmInfo>(TfrmInfo::TablesSource());
+    return nullptr;
+}
+
+DescriptionReadResult checkDescription(const ModuleDescription &description, TForm &window)
+{
+    return readDescription(&window, description.text, DescriptionReadMode::Check);
+}
+
+} // namespace
+
+ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
+{
+    std::optional<LanguageModule> module = ::LoadLanguageModule(lcid, applicationFilePath);
+    if (!module)
+        return {LoadOutcome::NotFound, QString()};
+    const DescriptionReadResult check = CheckLanguageModule(*module, ExistingForms());
+    if (!check)
+        return {LoadOutcome::Rejected, check.message};
+    SetResourceModule(module->toResourceModule(lcid));
+    return {LoadOutcome::Activated, QString()};
+}
+
+std::shared_ptr<const ResourceModule>
+SetResourceModule(std::shared_ptr<const ResourceModule> module)
+{
+    // The active-module slot holds the only lasting reference to a language module, so
+    // replacing it releases the previous one.
+    ActiveResourceModule::set(module);
+    return module;
+}
+
+DescriptionReadResult CheckLanguageModule(const LanguageModule &module,
+                                          const QList<TForm *> &windows)
+{
+    for (const ModuleDescription &description : module.descriptions()) {
+        bool checkedOne = false;
+        for (TForm *window : windows) {
+            if (!sameClassName(QString::fromLatin1(window->metaObject()->className()),
+                               description.name))
+                continue;
+            checkedOne = true;
+            if (DescriptionReadResult result = checkDescription(description, *window); !result)
+                return result;
+        }
+        if (checkedOne)
+            continue;
+        if (std::unique_ptr<TForm> throwAway = buildThrowAwayWindow(description.name)) {
+            if (DescriptionReadResult result = checkDescription(description, *throwAway); !result)
+                return result;
+        }
+    }
+    return {};
+}
+
+QList<TForm *> ExistingForms()
+{
+    QList<TForm *> forms;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TForm *>(widget))
+            forms.append(form);
+    }
+    return forms;
+}
+
+DescriptionReadResult ReloadAllForms()
+{
+    for (TForm *window : ExistingForms()) {
+        if (DescriptionReadResult result = ReloadForm(*window); !result)
+            return result;
+    }
+    return {};
+}
+
+DescriptionReadResult ReloadForm(TForm &window)
+{
+    // A description may store the window's Left and Top; a switch leaves the window where
+    // the user put it all the same.
+    const QPoint position = window.pos();
+    const FormRead read = ReadFormChain(*window.metaObject(), window);
+    if (window.pos() != position)
+        window.move(position);
+    return read.read;
+}
+
+FormRead ReadFormChain(const QMetaObject &windowClass, TForm &window)
+{
+    if (&windowClass == &TForm::staticMetaObject || &windowClass == &QWidget::staticMetaObject ||
+        &windowClass == &QObject::staticMetaObject || !windowClass.superClass())
+        return {};
+    FormRead inherited = ReadFormChain(*windowClass.superClass(), window);
+    if (!inherited.read)
+        return inherited;
+    const FormRead own = ReadFormResource(QString::fromLatin1(windowClass.className()),
+                                          ActiveResourceModule::get().get(), window);
+    return {inherited.found || own.found, own.read};
+}
+
+FormRead ReadFormResource(const QString &name, const ResourceModule *module, TForm &window)
+{
+    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
+    if (!module)
+        module = builtIn.get();
+    // The built-in module's descriptions are the ones compiled into the program.
+    const std::optional<QString> description =
+        module == builtIn.get() ? std::optional<QString>(BuiltInFormDescription(name))
+                                : module->description(name);
+    if (!description || description->isEmpty())
+        return {};
+    return {true, readDescription(&window, *description, DescriptionReadMode::AsInherited)};
+}
+
+} // namespace LanguageSwitch
