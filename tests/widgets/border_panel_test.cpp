@@ -3,6 +3,7 @@
 
 #include "pixel_support.h"
 
+#include "ui/kit/font_cell.h"
 #include "ui/kit/qm_border_panel.h"
 
 #include <QPainter>
@@ -500,7 +501,7 @@ TEST(QmBorderPanel, CaptionStaysInTheOneLineBoxWithItsAlignment)
     s.colorArea = Colors::clWhite;
     const int lineHeight = [] {
         TFont font;
-        return QFontMetrics(font.toQFont()).height();
+        return fontCell(font.toQFont()).height();
     }();
     const int boxTop = (0 + 41 - lineHeight) / 2;
     struct Case

@@ -3,6 +3,7 @@
 #include "pixel_support.h"
 
 #include "ui/kit/draw_text.h"
+#include "ui/kit/font_cell.h"
 #include "ui/kit/qm_border_panel.h"
 #include "ui/kit/tbevel.h"
 #include "ui/kit/tflat_combo_box.h"
@@ -54,7 +55,7 @@ TEST(Label, AutoSizeKeepsTheEdgeItsAlignmentNames)
         const QString caption = QStringLiteral("150,000 mm");
         label->setCaption(caption);
         const int w = textWidth(label, caption);
-        const int h = QFontMetrics(label->Font()->toQFont()).height();
+        const int h = fontCell(label->Font()->toQFont()).height();
         EXPECT_EQ(label->Width(), w);
         EXPECT_EQ(label->Height(), h);
         switch (c.alignment) {

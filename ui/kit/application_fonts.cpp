@@ -3,27 +3,43 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QString>
 
 namespace {
 
-// Where Debian's fonts-wine puts its Tahoma-metric faces.
-const QStringList tahomaFiles = {
-    QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-    QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"),
-};
+// Where Debian's fonts-wine puts its Tahoma-metric regular face. Its bold companion
+// (tahomabd.ttf) is left out on purpose: only its bitmap strikes of 9 to 12 pixels are
+// bold, while its outlines and its 13, 15 and 16 pixel strikes are drawn in regular
+// weight, so 13-pixel bold text would come out regular. Without it, bold Tahoma is the
+// regular face emboldened, which matches the bold strikes at 11 pixels pixel for pixel
+// and stays bold at every other size.
+const QString tahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+const QString courierNew = QStringLiteral("Courier New");
+const QString courierNewSubstitute = QStringLiteral("Liberation Mono");
+
+bool courierNewReplaced = false;
 
 } // namespace
 
 bool RegisterApplicationFonts()
 {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
-        for (const QString &file : tahomaFiles) {
-            if (QFile::exists(file))
-                QFontDatabase::addApplicationFont(file);
-        }
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahomaFile))
+        QFontDatabase::addApplicationFont(tahomaFile);
+    if (!QFontDatabase::hasFamily(courierNew)) {
+        QFont::insertSubstitution(courierNew, courierNewSubstitute);
+        courierNewReplaced = true;
     }
-    if (!QFontDatabase::hasFamily(QStringLiteral("Courier New")))
-        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+}
+
+std::optional<SubstituteCell> SubstitutedFaceCell(const QString &requestedFamily, int pixelSize)
+{
+    // Liberation Mono carries no per-size vertical metrics; at the one height the windows
+    // use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel labels), where
+    // the substitute's rounded ascent and descent would give 11 + 4.
+    if (courierNewReplaced && requestedFamily.compare(courierNew, Qt::CaseInsensitive) == 0 &&
+        pixelSize == 13)
+        return SubstituteCell{12, 4};
+    return std::nullopt;
 }

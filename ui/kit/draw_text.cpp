@@ -1,5 +1,7 @@
 #include "ui/kit/draw_text.h"
 
+#include "ui/kit/font_cell.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
@@ -164,7 +166,9 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
     const QFontMetrics metrics = painter.fontMetrics();
     const Layout layout(metrics, flags);
     const std::vector<Line> lines = layout.lines(text, box.width());
-    const int lineHeight = metrics.height();
+    // Lines stand one character cell apart, baselines an ascent below their tops.
+    const FontCell cell = fontCell(painter.font());
+    const int lineHeight = cell.height();
     int top = box.top;
     if ((flags & SingleLine) && (flags & VCenter))
         top = box.top + (box.height() - lineHeight) / 2;
@@ -183,7 +187,7 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
     int y = top;
     for (const Line &line : lines) {
         const int x = lineLeft(box, layout.width(line.text), flags);
-        const int baseline = y + metrics.ascent();
+        const int baseline = y + cell.ascent;
         drawSegments(painter, layout, x, baseline, line.text, flags);
         if (line.underline >= 0 && line.underline < line.text.size()) {
             // Draw the accelerator letter again with an underline under it.
@@ -209,7 +213,8 @@ TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned
     int widest = 0;
     for (const Line &line : lines)
         widest = qMax(widest, layout.width(line.text));
-    return {box.left, box.top, box.left + widest, box.top + int(lines.size()) * metrics.height()};
+    return {box.left, box.top, box.left + widest,
+            box.top + int(lines.size()) * fontCell(font).height()};
 }
 
 } // namespace TextDraw

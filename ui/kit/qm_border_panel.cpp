@@ -1,5 +1,7 @@
 #include "ui/kit/qm_border_panel.h"
 
+#include "ui/kit/font_cell.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -249,10 +251,9 @@ void TQmBorderPanel::Paint(QPainter &painter)
                   BevelColors(BevelInner()));
     painter.fillRect(area.toQRect(), m_bevelAdjustment->ColorArea().toQColor());
 
-    // The caption box: one line of the height of "W", centred vertically in the area
-    // (integer division truncating toward zero).
-    const int h =
-        QFontMetrics(Font()->toQFont()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
+    // The caption box: one line of the height of "W" (the font's character cell), centred
+    // vertically in the area (integer division truncating toward zero).
+    const int h = fontCell(Font()->toQFont()).height();
     area.top = (area.top + area.bottom - h) / 2;
     area.bottom = area.top + h;
     drawCaption(painter, area);

@@ -1,6 +1,7 @@
 #include "ui/kit/tcustom_panel.h"
 
 #include "ui/kit/draw_text.h"
+#include "ui/kit/font_cell.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,7 +99,7 @@ void TCustomPanel::Paint(QPainter &painter)
     };
     frame(m_bevelOuter);
     frame(m_bevelInner);
-    const int h = QFontMetrics(Font()->toQFont()).height();
+    const int h = fontCell(Font()->toQFont()).height();
     TRect box = rect;
     box.top = (rect.top + rect.bottom - h) / 2;
     box.bottom = box.top + h;

@@ -10,7 +10,11 @@
 // transparent, its background in Color (which follows the parent's colour by default).
 // An auto-sized label fits itself to its text: a right-aligned one keeps its right edge,
 // a centred one its centre, a left-aligned one its left edge. FocusControl names the
-// control the label describes; its accelerator focuses that control.
+// control the label describes; its accelerator focuses that control, and assistive
+// technology names that control by the label's text. To assistive technology the label is
+// a static text whose name is its caption without the accelerator marks; an
+// AccessibleDescription tells what the text holds (a result field's meaning) without
+// hiding the text itself, as an explicit accessible name would.
 class TLabel : public QLabel, public TControlCore
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ class TLabel : public QLabel, public TControlCore
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE setShowAccelChar)
     Q_PROPERTY(QObject *FocusControl READ FocusControl WRITE setFocusControl)
+    Q_PROPERTY(
+        QString AccessibleDescription READ accessibleDescription WRITE setAccessibleDescription)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
