@@ -3,6 +3,7 @@
 #include "ui/kit/control_core.h"
 #include "ui/kit/tmenus.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -281,6 +282,13 @@ void TForm::setVisible(bool visible)
         m_closing = false;
         // Before the window appears, so handlers can prepare what it shows.
         emit OnShow(this);
+        QWidget::setVisible(true);
+        // A window that is shown becomes the active window, as on the desktop the program
+        // was made for; without a window manager nobody else would activate it, and its
+        // first control would never receive the focus.
+        if (isVisible())
+            activateWindow();
+        return;
     }
     QWidget::setVisible(visible);
 }
@@ -323,6 +331,9 @@ void TForm::hideEvent(QHideEvent *event)
 
 int TForm::ShowModal()
 {
+    // The window that was active gets the activation back when this one closes (its
+    // focused control keeps the focus and is not entered again).
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     m_modalResult = 0;
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -336,5 +347,7 @@ int TForm::ShowModal()
         close();
     m_closing = false;
     setWindowModality(Qt::NonModal);
+    if (previouslyActive && previouslyActive != this && previouslyActive->isVisible())
+        previouslyActive->activateWindow();
     return m_modalResult;
 }
