@@ -102,7 +102,7 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin)
             continue;
         err() << origin << ": line " << description.firstLine + check.line - 1 << " (description "
               << description.name << ", line " << check.line << "): " << check.message;
-        if (!check.detail.isEmpty())
+        if (!check.detail.isEmpty() && !check.message.contains(check.detail))
             err() << " (" << check.detail << ")";
         err() << Qt::endl;
         return false;
