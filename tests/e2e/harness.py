@@ -1,0 +1,471 @@
+"""Runs the built program in a private X server and drives it from outside.
+
+Every test gets a fresh copy of the staged program folder (its path holds a blank and a
+non-ASCII character), temporary HOME / XDG folders, a pinned locale, its own Xvfb with a
+window manager (openbox, for the close box and Alt+F4) and its own session D-Bus. Every
+process started here, and whatever those processes started, is ended when the test ends,
+also when it fails.
+"""
+
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from io import BytesIO
+from pathlib import Path
+
+from PIL import Image
+
+HERE = Path(__file__).resolve().parent
+ATSPI_DUMP = HERE / "atspi_dump.py"
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+MAIN_WINDOW_TITLE = " Thermexa"
+CLIENT_WIDTH = 742
+CLIENT_HEIGHT = 449
+PROGRAM_FOLDER_NAME = "Thermexa Prüfung"
+TABLE_FILES = ("DeltaL.tab", "DeltaK.tab", "DeltaPA.tab")
+
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon")
+ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def stage_dir():
+    folder = os.environ.get("THERMEXA_STAGE_DIR")
+    if not folder:
+        raise RuntimeError("THERMEXA_STAGE_DIR is not set; run the tests through ctest")
+    path = Path(folder)
+    if not (path / "Thermexa").is_file():
+        raise RuntimeError(f"no built program in {path}: build the Thermexa target first")
+    return path
+
+
+def missing_tools():
+    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+
+
+# ---------------------------------------------------------------------------------------------
+# Processes
+
+
+def _children_by_parent():
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as stat:
+                text = stat.read().decode("latin-1")
+        except OSError:
+            continue
+        # The command name may hold blanks and brackets; the fields after its last ')' are fixed.
+        parent = int(text[text.rindex(")") + 2:].split()[1])
+        children.setdefault(parent, []).append(int(entry))
+    return children
+
+
+def process_tree(pid):
+    """The pid and all its descendants, parents first."""
+    children = _children_by_parent()
+    found, queue = [], [pid]
+    while queue:
+        current = queue.pop(0)
+        found.append(current)
+        queue.extend(children.get(current, []))
+    return found
+
+
+def _kill(pids, sig):
+    for pid in pids:
+        try:
+            os.kill(pid, sig)
+        except ProcessLookupError:
+            pass
+
+
+class ProcessKeeper:
+    """Remembers every process a test starts and ends them, children included."""
+
+    def __init__(self):
+        self._processes = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, **kwargs)
+        self._processes.append(process)
+        return process
+
+    def stop_all(self):
+        # Collect every tree before ending anything: an orphan is re-parented and lost.
+        trees = [process_tree(p.pid) for p in reversed(self._processes) if p.poll() is None]
+        pids = [pid for tree in trees for pid in tree]
+        _kill(pids, signal.SIGTERM)
+        deadline = time.monotonic() + 3
+        for process in self._processes:
+            try:
+                process.wait(timeout=max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+        _kill([pid for pid in pids if Path(f"/proc/{pid}").exists()], signal.SIGKILL)
+        for process in self._processes:
+            try:
+                process.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+            for stream in (process.stdout, process.stderr, process.stdin):
+                if stream:
+                    stream.close()
+        self._processes.clear()
+
+
+def run(args, env, timeout=10, check=True):
+    result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+    if check and result.returncode != 0:
+        raise RuntimeError(f"{' '.join(map(str, args))} failed ({result.returncode}): {result.stderr}")
+    return result
+
+
+def wait_until(condition, timeout, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------------------------------------
+# Display, window manager, session bus
+
+
+class Display:
+    """An Xvfb server on a free display number, with openbox managing its windows."""
+
+    def __init__(self, keeper, scratch, width=1280, height=1024):
+        read_end, write_end = os.pipe()
+        try:
+            self.xvfb = keeper.start(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                start_new_session=True)
+            os.close(write_end)
+            write_end = -1
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(0, remaining))
+                if not ready:
+                    raise TimeoutError("Xvfb did not report its display number")
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb ended before reporting its display number")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end >= 0:
+                os.close(write_end)
+        self.name = f":{int(number.strip())}"
+
+        # The window manager gets folders of its own so that nothing it writes lands in the
+        # program's HOME or configuration folder.
+        wm_home = scratch / "wm-home"
+        wm_home.mkdir()
+        wm_env = dict(os.environ, DISPLAY=self.name, HOME=str(wm_home),
+                      XDG_CONFIG_HOME=str(wm_home / "config"), XDG_CACHE_HOME=str(wm_home / "cache"),
+                      LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        wm_env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.wm = keeper.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=wm_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+        env = dict(os.environ, DISPLAY=self.name)
+        wait_until(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env,
+                                              check=False).stdout,
+                   timeout=15, what="the window manager to start")
+
+
+class SessionBus:
+    """A private session D-Bus; optionally with the accessibility bus launched on it."""
+
+    def __init__(self, keeper, env):
+        self.daemon = keeper.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        ready, _, _ = select.select([self.daemon.stdout], [], [], 10)
+        if not ready:
+            raise TimeoutError("dbus-daemon did not report its address")
+        self.address = self.daemon.stdout.readline().decode().strip()
+        if not self.address:
+            raise RuntimeError("dbus-daemon reported no address")
+
+    def launch_accessibility(self, keeper, env):
+        self.atspi = keeper.start([ATSPI_BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: "true" in run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            env, check=False).stdout, timeout=10, what="the accessibility bus")
+
+
+# ---------------------------------------------------------------------------------------------
+# The program under test
+
+
+class Window:
+    def __init__(self, session, wid):
+        self.session = session
+        self.id = wid
+
+    def geometry(self):
+        """Absolute position and size of the window's own area (without the frame)."""
+        info = self.session.x(["xwininfo", "-id", self.id]).stdout
+        fields = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", info, re.M))
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def frame_extents(self):
+        """left, right, top, bottom widths of the window manager's frame."""
+        text = self.session.x(["xprop", "-id", self.id, "_NET_FRAME_EXTENTS"]).stdout
+        numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
+        if len(numbers) != 4:
+            raise AssertionError(f"window {self.id} has no frame extents: {text!r}")
+        return numbers
+
+    def is_viewable(self):
+        result = self.session.x(["xwininfo", "-id", self.id], check=False)
+        return result.returncode == 0 and "IsViewable" in result.stdout
+
+    def name(self):
+        return self.session.x(["xdotool", "getwindowname", self.id]).stdout.rstrip("\n")
+
+    def screenshot(self):
+        data = subprocess.run(["import", "-window", self.id, "png:-"], env=self.session.env,
+                              capture_output=True, timeout=20, check=True).stdout
+        return Image.open(BytesIO(data)).convert("RGB")
+
+    def activate(self):
+        self.session.x(["xdotool", "windowactivate", "--sync", self.id])
+        wait_until(lambda: self.session.x(["xdotool", "getactivewindow"], check=False).stdout.strip()
+                   == self.id, timeout=5, what=f"window {self.id} to become active")
+
+
+class MainWindow(Window):
+    def client_offset(self):
+        """Top-left corner of the 742 x 449 client area inside the window: below the menu bar."""
+        _, _, width, height = self.geometry()
+        if width != CLIENT_WIDTH:
+            raise AssertionError(f"main window is {width} pixels wide, expected {CLIENT_WIDTH}")
+        menu_bar = height - CLIENT_HEIGHT
+        if not 10 <= menu_bar <= 40:
+            raise AssertionError(f"main window is {height} pixels high: menu bar of {menu_bar} pixels?")
+        return 0, menu_bar
+
+    def client_screenshot(self):
+        """A screenshot cropped to the client area, so that layout coordinates index it directly."""
+        image = self.screenshot()
+        left, top = self.client_offset()
+        return image.crop((left, top, left + CLIENT_WIDTH, top + CLIENT_HEIGHT))
+
+    def settle(self, timeout=10):
+        """Waits until the window is painted: two screenshots in a row alike, not all one colour."""
+        shots = [self.screenshot()]
+
+        def settled():
+            time.sleep(0.1)
+            shots.append(self.screenshot())
+            previous, latest = shots[-2:]
+            return latest.tobytes() == previous.tobytes() and len(latest.getcolors(1) or []) == 0
+
+        wait_until(settled, timeout, interval=0, what=f"window {self.id} to be painted")
+        return shots[-1]
+
+    def wait_for_look(self, predicate, what, timeout=5):
+        """Takes client screenshots until `predicate` holds for one; returns that one."""
+        shots = []
+
+        def look():
+            shots.append(self.client_screenshot())
+            return predicate(shots[-1])
+
+        wait_until(look, timeout, interval=0.1, what=what)
+        return shots[-1]
+
+    def close_box_position(self):
+        """Centre of the window manager's close button: the rightmost button of the title bar."""
+        x, y, width, _ = self.geometry()
+        _, right, top, _ = self.frame_extents()
+        return x + width + right - 12, y - top + top // 2
+
+
+class ThermexaSession:
+    """One run environment: a copied program folder, private folders, display and bus.
+
+    `lang` pins LANG and LC_ALL. `accessibility` launches the accessibility bus and turns
+    the program's bridge on. `remove` names files to delete from the copied folder.
+    """
+
+    def __init__(self, testcase, lang="de_DE.UTF-8", accessibility=False, remove=()):
+        self.testcase = testcase
+        self.keeper = ProcessKeeper()
+        self.root = Path(tempfile.mkdtemp(prefix="thermexa-e2e-"))
+        testcase.addCleanup(self._remove_root)
+        testcase.addCleanup(self.keeper.stop_all)
+        self.program_dir = self.root / PROGRAM_FOLDER_NAME
+        shutil.copytree(stage_dir(), self.program_dir)
+        for name in remove:
+            (self.program_dir / name).unlink()
+        self.home = self.root / "home"
+        self.config = self.root / "config"
+        self.cache = self.root / "cache"
+        self.runtime = self.root / "runtime"
+        self.elsewhere = self.root / "elsewhere"
+        for folder in (self.home, self.config, self.cache, self.runtime, self.elsewhere):
+            folder.mkdir()
+        self.runtime.chmod(0o700)
+
+        self.display = Display(self.keeper, self.root)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": self.display.name,
+            "HOME": str(self.home),
+            "XDG_CONFIG_HOME": str(self.config),
+            "XDG_CACHE_HOME": str(self.cache),
+            "XDG_DATA_HOME": str(self.home / ".local" / "share"),
+            "XDG_RUNTIME_DIR": str(self.runtime),
+            "LANG": lang,
+            "LC_ALL": lang,
+            "LANGUAGE": lang.split(".")[0],
+        }
+        self.bus = SessionBus(self.keeper, self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
+        self.accessibility = accessibility
+        if accessibility:
+            self.bus.launch_accessibility(self.keeper, self.env)
+        self.program = None
+        self.output = self.root / "program-output.txt"
+
+    def _remove_root(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def x(self, args, check=True, timeout=10):
+        return run(args, self.env, timeout=timeout, check=check)
+
+    # -- the program ---------------------------------------------------------------------------
+
+    def start(self):
+        env = dict(self.env)
+        if self.accessibility:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        with open(self.output, "wb") as output:
+            self.program = self.keeper.start([str(self.program_dir / "Thermexa")], env=env,
+                                             cwd=self.elsewhere, stdout=output,
+                                             stderr=subprocess.STDOUT)
+        return self.program
+
+    def program_output(self):
+        return self.output.read_text(errors="replace")
+
+    def visible_window_names(self):
+        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).stdout.split()
+        return [Window(self, wid).name() for wid in ids]
+
+    def find_window(self, title, timeout=20, exclude=()):
+        """Waits for a mapped window whose title is exactly `title`."""
+        pattern = "^" + re.escape(title) + "$"
+
+        def search():
+            if self.program is not None and self.program.poll() is not None:
+                raise AssertionError(f"the program ended with {self.program.returncode} while "
+                                     f"waiting for window {title!r}; output:\n{self.program_output()}")
+            found = self.x(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                           check=False).stdout.split()
+            found = [wid for wid in found if wid not in exclude]
+            return found[0] if found else None
+
+        try:
+            return wait_until(search, timeout, interval=0.05, what=f"window {title!r}")
+        except TimeoutError:
+            raise AssertionError(f"no window {title!r} within {timeout} s; visible windows: "
+                                 f"{self.visible_window_names()}; program output:\n"
+                                 f"{self.program_output()}") from None
+
+    def main_window(self, timeout=20):
+        window = MainWindow(self, self.find_window(MAIN_WINDOW_TITLE, timeout))
+        window.client_offset()  # fails early on a wrong size
+        window.settle()
+        return window
+
+    def start_main_window(self):
+        self.start()
+        return self.main_window()
+
+    def key(self, *keys, delay_ms=120):
+        self.x(["xdotool", "key", "--delay", str(delay_ms), *keys])
+
+    def click(self, x, y):
+        self.x(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        time.sleep(0.1)
+        self.x(["xdotool", "click", "1"])
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout} s; visible windows: "
+                                 f"{self.visible_window_names()}") from None
+
+    # -- accessibility -------------------------------------------------------------------------
+
+    def accessibility_tree(self, timeout=15):
+        """The program's accessibility tree as nested dictionaries (see atspi_dump.py)."""
+        if not self.accessibility:
+            raise RuntimeError("session started without the accessibility bus")
+        result = self.x([SYSTEM_PYTHON, str(ATSPI_DUMP), str(self.program.pid)],
+                        timeout=timeout + 10)
+        return json.loads(result.stdout)
+
+    # -- files ---------------------------------------------------------------------------------
+
+    def files_written(self):
+        """Every file below the temporary HOME and configuration folder, as relative names."""
+        found = []
+        for label, folder in (("HOME", self.home), ("XDG_CONFIG_HOME", self.config)):
+            for path in sorted(folder.rglob("*")):
+                if not path.is_dir():
+                    found.append(f"{label}/{path.relative_to(folder)}")
+        return found
+
+    def settings_file(self):
+        return self.config / "Norvalen" / "Thermexa.conf"
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+
+
+class ThermexaTestCase(unittest.TestCase):
+    """Base class: checks that the tools are present and gives a session factory."""
+
+    def setUp(self):
+        missing = missing_tools()
+        if missing:
+            self.fail(f"tools missing for the end-to-end tests: {', '.join(missing)} "
+                      "(tools/install-deps.sh installs them)")
+
+    def session(self, **kwargs):
+        return ThermexaSession(self, **kwargs)
+
+
+def main():
+    unittest.main(verbosity=2, buffer=False, argv=[sys.argv[0], *sys.argv[1:]])

@@ -1,0 +1,120 @@
+"""What a screen reader gets from the main window over the accessibility bus.
+
+Controls are matched by their place on the screen (client coordinates from the layout
+tables), so a label with the right text in the wrong place, or a list labelled by the
+wrong symbol, fails.
+"""
+
+import harness
+
+# (text, left, top) of every label of the main window with a fixed text, client coordinates.
+FIXED_LABELS = (
+    ("mm", 123, 46),  # Label5, under the selection column
+    ("Düsenlänge", 44, 12), ("L:", 32, 34), ("mm", 106, 34),
+    ("Spitzenwinkel", 38, 60), ("PA°:", 19, 82), ("°", 106, 82),
+    ("Angusspunkt", 40, 108), ("ØD:", 22, 130), ("mm", 106, 130),
+    ("Verteilerhöhe", 39, 164), ("H:", 30, 186), ("mm", 106, 186),
+    ("Temperaturdifferenz", 18, 220), ("T:", 31, 242), ("°C", 106, 242),
+    ("Das für die Wärmeausdehnung des heißen 230V Verteilers benötigte Maß \"K\" ist kundenseitig "
+     "durch Überschleifen des Druckstücks sicherzustellen.", 163, 30),
+    ("K=", 241, 114),
+    (" Angusspunktdurchmesser", 159, 150), (" 1.2mm", 347, 150),
+    ("Für kleinere Angusspunktdurchmesser als ØD=1.2mm, muss die Düse in zurückliegender "
+     "Position eingebaut werden.", 163, 175),
+    ("L:", 241, 269), ("+  L:", 217, 293), ("L + L:", 209, 325),
+    ("L-Maß in Abhängigkeit des\nAnspritzpunktdurchmessers und Materials.", 178, 381),
+)
+
+# (list, its top-left corner, the symbol label that names it)
+LISTS = (("cmbDL", 49, 30, "L:"), ("cmbPA", 49, 78, "PA°:"), ("cmbAP", 49, 126, "ØD:"),
+         ("cmbVH", 49, 182, "H:"), ("cmbTD", 49, 238, "T:"))
+
+# (field, right edge and top in client coordinates, the symbol its description must hold,
+#  a symbol it must not hold)
+RESULTS = (("lblDiffL", 345, 269, "ΔL", "+"), ("lblDL", 345, 293, "L", "Δ"),
+           ("lblResultL", 345, 325, "L + ΔL", None), ("lblResultK", 329, 114, "K", None))
+
+
+def normalise(text):
+    return text.replace("\r\n", "\n").replace("\r", "\n")
+
+
+class Accessibility(harness.ThermexaTestCase):
+
+    def setUp(self):
+        super().setUp()
+        session = self.session(accessibility=True)
+        window = session.start_main_window()
+        x, y, _, _ = window.geometry()
+        left, top = window.client_offset()
+        self.origin = (x + left, y + top)
+        self.nodes = list(harness.walk(session.accessibility_tree()))
+
+    def at(self, role, left, top):
+        """Nodes of the role whose top-left corner is at the client position."""
+        return [n for n in self.nodes if n["role"] == role and n["extents"]
+                and (n["extents"][0] - self.origin[0], n["extents"][1] - self.origin[1]) == (left, top)]
+
+    def covering(self, role, left, top):
+        """Nodes of the role whose rectangle holds the client point (left + 2, top + 2).
+
+        Auto-sized labels may differ from the tables by a pixel in width; the point just
+        inside the corner finds them all the same.
+        """
+        x, y = self.origin[0] + left + 2, self.origin[1] + top + 2
+        return [n for n in self.nodes if n["role"] == role and n["extents"]
+                and n["extents"][0] <= x < n["extents"][0] + n["extents"][2]
+                and n["extents"][1] <= y < n["extents"][1] + n["extents"][3]]
+
+    def ending_at(self, role, right, top):
+        return [n for n in self.nodes if n["role"] == role and n["extents"]
+                and n["extents"][0] + n["extents"][2] - self.origin[0] == right
+                and n["extents"][1] - self.origin[1] == top]
+
+    def test_every_label_is_a_label_named_by_its_text(self):
+        for text, left, top in FIXED_LABELS:
+            with self.subTest(label=text, at=(left, top)):
+                names = [normalise(n["name"]) for n in self.covering("label", left, top)]
+                self.assertEqual(names, [text], f"label at ({left}, {top})")
+        roles = {n["role"] for n in self.nodes if n["role"] in ("text", "static", "paragraph")}
+        self.assertEqual(roles, set(), "texts exposed with another role than label")
+
+    def test_every_list_is_labelled_by_its_symbol_label(self):
+        for name, left, top, symbol in LISTS:
+            with self.subTest(list=name):
+                combos = self.at("combo box", left, top)
+                self.assertEqual(len(combos), 1, f"{name}: one combo box expected at ({left}, {top})")
+                labelled_by = [t["name"] for kind, targets in combos[0]["relations"]
+                               if kind == "labelled by" for t in targets]
+                self.assertEqual(labelled_by, [symbol], f"{name} should be labelled by {symbol!r}")
+                symbol_labels = [n for n in self.nodes if n["role"] == "label" and n["name"] == symbol
+                                 and any(kind == "label for" for kind, _ in n["relations"])]
+                self.assertEqual(len(symbol_labels), 1, f"{symbol!r} should be the label for {name}")
+
+    def test_focus_starts_on_the_nozzle_length_list(self):
+        focused = [n for n in self.nodes if n["role"] == "combo box" and "focused" in n["states"]]
+        self.assertEqual([self.at("combo box", 49, 30)[0]["name"]], [n["name"] for n in focused],
+                         "cmbDL should hold the focus right after start")
+        self.assertEqual(len(focused), 1)
+        buttons = sorted(n["name"] for n in self.nodes if n["role"] == "push button")
+        self.assertEqual(buttons, ["Beenden", "Info"], "speed buttons named by their captions")
+
+    def test_result_fields_tell_what_they_hold(self):
+        descriptions = {}
+        for field, right, top, symbol, absent in RESULTS:
+            with self.subTest(field=field):
+                labels = self.ending_at("label", right, top)
+                self.assertEqual(len(labels), 1, f"{field}: one label ending at x {right}, y {top}")
+                label = labels[0]
+                self.assertRegex(label["name"], r"^\d+,\d{3} mm$", f"{field} keeps its value as name")
+                description = label["description"]
+                descriptions[field] = description
+                self.assertIn(symbol, description, f"{field}: description should name {symbol}")
+                if absent:
+                    self.assertNotIn(absent, description, f"{field}: description names {absent}")
+        self.assertEqual(len(set(descriptions.values())), len(RESULTS),
+                         f"the four descriptions should differ: {descriptions}")
+
+
+if __name__ == "__main__":
+    harness.main()

@@ -1,0 +1,115 @@
+"""Switching the language through the menu, and the language coming back at the next start."""
+
+import configparser
+import time
+
+import harness
+from pixels import count, is_ink
+
+K_TITLE = (159, 5, 399, 25)          # the K block's grey title bar, client coordinates
+SELECTION_HEADERS = (10, 10, 143, 256)
+STATUS_BAR_TEXT = (4, 426, 737, 444)
+
+GERMAN = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe", "Temperaturdifferenz")
+ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height", "Temperature difference")
+
+
+def crop(image, rect):
+    left, top, right, bottom = rect
+    return image.crop((left, top, right + 1, bottom + 1))
+
+
+def label_names(tree):
+    return {n["name"] for n in harness.walk(tree) if n["role"] == "label"}
+
+
+def result_names(tree):
+    """The texts of the result fields, in tree order (numbers with a unit)."""
+    return [n["name"] for n in harness.walk(tree)
+            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+
+
+def stored_settings(session):
+    settings = configparser.ConfigParser()
+    settings.optionxform = str
+    settings.read(session.settings_file())
+    return {section: dict(settings[section]) for section in settings.sections()}
+
+
+class Languages(harness.ThermexaTestCase):
+
+    def choose_english_by_keyboard(self, session, window):
+        window.activate()
+        session.key("alt+x")
+        time.sleep(0.3)
+        session.key("s")
+        time.sleep(0.3)
+        # The submenu lists Deutsch, English, Français, Italiano (file order); the first is
+        # highlighted when it opens from the keyboard.
+        session.key("Down", "Return")
+
+    def test_english_through_the_menu_then_again_from_the_stored_setting(self):
+        session = self.session(accessibility=True)
+        window = session.start_main_window()
+        german = window.client_screenshot()
+        german_tree = session.accessibility_tree()
+        self.assertTrue(set(GERMAN) <= label_names(german_tree), "German headers at start")
+        german_results = result_names(german_tree)
+        self.assertEqual(len(german_results), 4, f"four results expected: {german_results}")
+
+        self.choose_english_by_keyboard(session, window)
+        window.wait_for_look(
+            lambda shot: crop(shot, K_TITLE).tobytes() != crop(german, K_TITLE).tobytes(),
+            what="the K title bar to change after choosing English")
+        window.settle()
+        english = window.client_screenshot()
+        self.assertNotEqual(crop(english, SELECTION_HEADERS).tobytes(),
+                            crop(german, SELECTION_HEADERS).tobytes(), "selection headers unchanged")
+        self.assertEqual(count(english, STATUS_BAR_TEXT, is_ink), 0,
+                         "the status bar should be empty after a switch")
+        english_tree = session.accessibility_tree()
+        names = label_names(english_tree)
+        self.assertTrue(set(ENGLISH) <= names, f"English headers missing: {set(ENGLISH) - names}")
+        self.assertFalse(set(GERMAN) & names, f"German headers left: {set(GERMAN) & names}")
+        self.assertEqual(result_names(english_tree), german_results,
+                         "results should be recomputed for the same selections, not the module's texts")
+
+        session.key("alt+F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
+        self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"],
+                         "the program should write nothing but its settings file")
+
+        # Second start with the same HOME and configuration: English from the stored setting.
+        window = session.start_main_window()
+        again = window.client_screenshot()
+        self.assertEqual(crop(again, K_TITLE).tobytes(), crop(english, K_TITLE).tobytes(),
+                         "K title bar at the second start should look as after the switch")
+        self.assertNotEqual(crop(again, K_TITLE).tobytes(), crop(german, K_TITLE).tobytes())
+        names = label_names(session.accessibility_tree())
+        self.assertTrue(set(ENGLISH) <= names, "English headers missing at the second start")
+        self.assertGreater(count(again, STATUS_BAR_TEXT, is_ink), 100,
+                           "the English hint of the first list should show at start")
+        session.key("alt+F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
+        self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"])
+
+    def test_english_system_language_without_stored_setting(self):
+        session = self.session(lang="en_US.UTF-8", accessibility=True)
+        window = session.start_main_window()
+        tree = session.accessibility_tree()
+        names = label_names(tree)
+        self.assertTrue(set(ENGLISH) <= names, f"English headers missing: {set(ENGLISH) - names}")
+        results = result_names(tree)
+        self.assertEqual(len(results), 4, f"four results expected: {results}")
+        for text in results:
+            self.assertRegex(text, r"^\d+\.\d{3} mm$", "English regional settings: '.' as separator")
+        window.activate()
+        session.key("alt+F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
+
+
+if __name__ == "__main__":
+    harness.main()

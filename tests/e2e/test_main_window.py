@@ -1,0 +1,141 @@
+"""The main window as it first shows: layout pixels, results, focus and status bar hint.
+
+Coordinates are those of the window's client area (below the menu bar), from the layout
+tables of the main window. The result blocks start at x 154; the K block's panel at y 4,
+the L block's at y 149.
+"""
+
+import harness
+from pixels import (BEIGE, BLACK, GRAY, SILVER, WHITE, count, dominant, hex_colour, ink_columns,
+                    is_blue, is_coloured, is_ink, mismatches)
+
+K_BLOCK = (154, 4)
+L_BLOCK = (154, 149)
+STATUS_BAR = (0, 422, 741, 448)
+LISTS = {  # name: top-left corner of the 50 x 21 list
+    "cmbDL": (49, 30), "cmbPA": (49, 78), "cmbAP": (49, 126), "cmbVH": (49, 182), "cmbTD": (49, 238),
+}
+
+
+def in_block(block, x, y):
+    return block[0] + x, block[1] + y
+
+
+def list_field(name):
+    """The text field of a list: inside its frame, left of its 11-pixel arrow button."""
+    left, top = LISTS[name]
+    return left + 1, top + 1, left + 50 - 13, top + 19
+
+
+def status_text(image):
+    return image.crop((4, 426, 737, 444)).tobytes()
+
+
+class MainWindowLook(harness.ThermexaTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.session = self.session()
+        self.window = self.session.start_main_window()
+        self.image = self.window.client_screenshot()
+
+    def assertAll(self, points, expected, what):
+        wrong = mismatches(self.image, points, expected)
+        self.assertEqual(wrong, [], f"{what}: expected {hex_colour(expected)} everywhere")
+
+    def test_selection_column_frame_and_area(self):
+        self.assertAll([(4, y) for y in range(4, 421)], BLACK, "black bevel line at x = 4")
+        self.assertAll([(x, 4) for x in range(4, 149)], BLACK, "black bevel line at y = 4")
+        # Lowered: the right and bottom lines are in the highlight colour, not black.
+        for x, y in ((149, 100), (149, 400), (80, 421), (140, 421)):
+            self.assertNotIn(self.image.getpixel((x, y)), (BLACK, BEIGE),
+                             f"lowered frame's right/bottom line at ({x}, {y})")
+        beige = [(5, 5), (148, 5), (5, 420), (148, 420), (10, 300), (140, 150), (77, 268), (77, 344)]
+        self.assertAll(beige, BEIGE, "beige area of the selection column")
+        face = self.image.getpixel((741, 200))  # the 4-pixel gap at the window's right edge
+        self.assertAll([(1, 100), (152, 100), (100, 1)], face,
+                       "4-pixel margin outside the selection column's frame")
+
+    def test_status_bar(self):
+        face = self.image.getpixel((741, 200))
+        self.assertEqual(dominant(self.image, STATUS_BAR), face,
+                         "status bar background should be the window's button face colour")
+        self.assertAll([(x, 422) for x in range(0, 742, 20)], face, "status bar's top row")
+        ink = count(self.image, (4, 426, 400, 444), is_ink)
+        self.assertGreater(ink, 150, "status bar shows no hint text (dark pixels) at its left")
+        self.assertEqual(count(self.image, (500, 422, 741, 448), is_ink), 0,
+                         "unexpected dark pixels in the status bar's right half")
+
+    def test_result_blocks_title_bars_and_frames(self):
+        for name, block in (("K", K_BLOCK), ("L", L_BLOCK)):
+            with self.subTest(block=name):
+                left, top = in_block(block, 5, 1)
+                title = (left, top, left + 240, top + 20)
+                self.assertEqual(dominant(self.image, title), GRAY, f"{name} title bar colour")
+                corners = [(left, top), (left + 240, top), (left, top + 20), (left + 240, top + 20)]
+                self.assertAll(corners, GRAY, f"{name} title bar corners")
+                white = count(self.image, (left, top, left + 172, top + 20), lambda p: p == WHITE)
+                self.assertGreater(white, 150, f"{name} title bar shows no white text")
+                # One-pixel silver frame, 4 pixels in from the block's left and right edges.
+                frame_x = (block[0] + 4, block[0] + 246)
+                ys = range(block[1] + 2, block[1] + 140, 7)
+                self.assertAll([(x, y) for x in frame_x for y in ys], SILVER, f"{name} frame sides")
+                self.assertAll([(x, block[1]) for x in range(frame_x[0], frame_x[1] + 1, 6)], SILVER,
+                               f"{name} frame top")
+        bottom_k = K_BLOCK[1] + 140
+        self.assertAll([(x, bottom_k) for x in range(158, 401, 6)], SILVER, "K frame bottom (y 144)")
+        self.assertAll([(x, 421) for x in range(158, 401, 6)], SILVER, "L frame bottom (y 421)")
+
+    def test_drawing_frame_white_area_and_drawing(self):
+        self.assertAll([(x, y) for x in (409, 737) for y in range(4, 422, 3)], BLACK,
+                       "black frame sides of the drawing")
+        self.assertAll([(x, y) for y in (4, 421) for x in range(409, 738, 3)], BLACK,
+                       "black frame top and bottom of the drawing")
+        margins = [(x, y) for x in range(410, 737, 4) for y in (5, 20, 38, 387, 400, 420)]
+        margins += [(x, y) for x in (410, 414, 417, 728, 732, 736) for y in range(39, 387, 4)]
+        self.assertAll(margins, WHITE, "white area around the drawing")
+        drawing = (418, 39, 727, 386)
+        area = (727 - 418 + 1) * (386 - 39 + 1)
+        non_white = count(self.image, drawing, lambda p: p != WHITE)
+        self.assertGreater(non_white, area // 10, "drawing at (418, 39)-(727, 386) is nearly blank")
+        self.assertGreater(count(self.image, drawing, is_blue), 500,
+                           "drawing holds no blue pixels (mould plates, dimension lines)")
+
+    def test_four_results_end_at_their_right_edges(self):
+        # (what, text cell in block coordinates: left, top, right edge); values grow to the left.
+        results = (("K", K_BLOCK, 111, 110, 175), ("dL", L_BLOCK, 111, 120, 191),
+                   ("L", L_BLOCK, 111, 144, 191), ("L + dL", L_BLOCK, 111, 176, 191))
+        for what, block, left, top, right in results:
+            with self.subTest(result=what):
+                x0, y0 = in_block(block, left, top)
+                x1, y1 = in_block(block, right - 1, top + 15)
+                columns = ink_columns(self.image, (x0, y0, x1, y1))
+                self.assertIsNotNone(columns, f"result {what}: no text right of x 111 at y {top}")
+                self.assertGreaterEqual(columns[1], x1 - 4,
+                                        f"result {what}: text should end at x {right} of its block")
+                self.assertLessEqual(columns[1] - columns[0], 80, f"result {what}: text too wide")
+
+    def test_focus_on_first_list_and_hint_follows_tab(self):
+        focused = {name: count(self.image, list_field(name), is_coloured) for name in LISTS}
+        self.assertGreater(focused["cmbDL"], 100,
+                           f"cmbDL should show its entry in selection colours: {focused}")
+        for name in ("cmbPA", "cmbAP", "cmbVH", "cmbTD"):
+            self.assertEqual(focused[name], 0, f"{name} looks focused right after start: {focused}")
+        first_hint = status_text(self.image)
+
+        self.window.activate()
+        hints = [first_hint]
+        for expected in ("cmbPA", "cmbAP", "cmbVH", "cmbTD", "cmbDL"):
+            self.session.key("Tab")
+            image = self.window.wait_for_look(
+                lambda shot: count(shot, list_field(expected), is_coloured) > 100,
+                what=f"the focus to reach {expected}")
+            hints.append(status_text(image))
+            self.assertGreater(count(image, (4, 426, 400, 444), is_ink), 150,
+                               f"no hint in the status bar with the focus on {expected}")
+        self.assertEqual(len(set(hints[:5])), 5, "each list should show a hint of its own")
+        self.assertEqual(hints[5], first_hint, "Tab from cmbTD back to cmbDL brings its hint back")
+
+
+if __name__ == "__main__":
+    harness.main()

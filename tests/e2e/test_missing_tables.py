@@ -1,0 +1,58 @@
+"""Start-up with all three table files missing: one error box per file, in file order."""
+
+import harness
+
+RESULT_ZERO = "0,000 mm"
+
+
+def open_alerts(tree):
+    """(title, [label texts]) of every message box the program shows."""
+    alerts = []
+    for node in harness.walk(tree):
+        if node["role"] in ("alert", "dialog") and "visible" in node["states"]:
+            labels = [n["name"] for n in harness.walk(node) if n["role"] == "label" and n["name"]]
+            alerts.append((node["name"], labels))
+    return alerts
+
+
+class MissingTables(harness.ThermexaTestCase):
+
+    def test_three_boxes_in_file_order_then_main_window_with_zero_results(self):
+        session = self.session(accessibility=True, remove=harness.TABLE_FILES)
+        session.start()
+        seen = []
+        for file_name in harness.TABLE_FILES:
+            box = harness.Window(session, session.find_window("Fehler", exclude=seen))
+            seen.append(box.id)
+            self.assertEqual(session.x(["xdotool", "search", "--onlyvisible", "--name",
+                                        "^" + harness.MAIN_WINDOW_TITLE + "$"], check=False).stdout,
+                             "", f"main window shown while the box for {file_name} is open")
+            expected = f"Benötigte Datei '{file_name}' wurde nicht gefunden!"
+            alerts = harness.wait_until(lambda: open_alerts(session.accessibility_tree()),
+                                        timeout=10, what=f"the box for {file_name} on the bus")
+            self.assertEqual(alerts, [("Fehler", [expected])],
+                             f"the one open box should name {file_name}")
+            box.activate()
+            session.key("Return")
+            harness.wait_until(lambda: not box.is_viewable(), timeout=10,
+                               what=f"the box for {file_name} to close on Enter")
+
+        session.main_window()
+        self.assertEqual(session.x(["xdotool", "search", "--onlyvisible", "--name", "^Fehler$"],
+                                   check=False).stdout, "", "a fourth error box is showing")
+        tree = session.accessibility_tree()
+        combos = [n for n in harness.walk(tree) if n["role"] == "combo box"]
+        self.assertEqual(len(combos), 5, "five lists expected")
+        for combo in combos:
+            entries = [n["name"] for n in harness.walk(combo) if n["role"] == "list item"]
+            self.assertEqual(entries, [], "every list stays empty without its table")
+            # No entry chosen: the name is empty or, for a labelled list, its label's text.
+            self.assertFalse(any(c.isdigit() for c in combo["name"]),
+                             f"a list without entries shows a value: {combo['name']!r}")
+        results = [n["name"] for n in harness.walk(tree)
+                   if n["role"] == "label" and n["name"].endswith(" mm")]
+        self.assertEqual(results, [RESULT_ZERO] * 4, "all four results show zero")
+
+
+if __name__ == "__main__":
+    harness.main()
