@@ -1,0 +1,215 @@
+// The main window in use: the first focus and its hint, Tab and arrow keys, what a change of
+// one list recalculates, the window without its tables, result fields growing to the left,
+// and the label that the selection column covers.
+
+#include "window_fixture.h"
+
+#include "ui/kit/tflat_combo_box.h"
+#include "ui/kit/tlabel.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListHint
+{
+    const char *list;
+    const char *hint;
+};
+
+// The lists in tab order with the hints their arrival shows.
+const ListHint tabOrder[] = {
+    {"cmbDL", "Bitte wählen Sie die Düsenlänge aus ..."},
+    {"cmbPA", "Bitte wählen Sie den Spitzenwinkel der Düse aus ..."},
+    {"cmbAP", "Bitte wählen Sie den Angusspunktdurchmesser aus ..."},
+    {"cmbVH", "Bitte wählen Sie die Verteilerhöhe aus ..."},
+    {"cmbTD", "Bitte wählen Sie die Temperaturänderung aus ..."},
+};
+
+const char *const resultFields[] = {"lblDL", "lblDiffL", "lblResultK", "lblResultL"};
+
+QString focusedName()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("<nothing>");
+}
+
+// The results the window shows, in the order of resultFields.
+QStringList shownResults(const TfrmMain &window)
+{
+    QStringList texts;
+    for (const char *name : resultFields)
+        texts.append(component<TLabel>(&window, QString::fromLatin1(name))->Caption());
+    return texts;
+}
+
+// A length as the result fields show it under German regional settings.
+QString millimetres(const QString &tableText)
+{
+    return QLocale().toString(tableText.toDouble(), 'f', 3) + QStringLiteral(" mm");
+}
+
+class MainWindowBehaviour : public testing::Test
+{
+protected:
+    void SetUp() override { folder.copyTables(); }
+
+    TFlatComboBox *list(StartedProgram &program, const char *name)
+    {
+        return component<TFlatComboBox>(&program.main(), QString::fromLatin1(name));
+    }
+
+    ProgramFolder folder;
+};
+
+TEST_F(MainWindowBehaviour, FocusStartsOnTheNozzleLengthWithItsHint)
+{
+    StartedProgram program(folder);
+    EXPECT_EQ(statusText(program.main()), QString()) << "empty until a list is entered";
+    ASSERT_TRUE(program.showMain());
+    EXPECT_EQ(focusedName(), "cmbDL");
+    EXPECT_EQ(statusText(program.main()), QString::fromUtf8(tabOrder[0].hint));
+}
+
+TEST_F(MainWindowBehaviour, TabVisitsTheListsTopToBottomAndStartsAgain)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    ASSERT_EQ(focusedName(), "cmbDL");
+    // Five steps from L: PA, ØD, H, T, and back to L; every arrival replaces the hint.
+    constexpr int lists = int(std::size(tabOrder));
+    for (int step = 1; step <= lists; ++step) {
+        const ListHint &expected = tabOrder[step % lists];
+        SCOPED_TRACE(expected.list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focusedName(), expected.list);
+        EXPECT_EQ(statusText(program.main()), QString::fromUtf8(expected.hint));
+    }
+}
+
+TEST_F(MainWindowBehaviour, ArrowKeysInAClosedListRecalculateOncePerStep)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    TFlatComboBox *cmbDL = list(program, "cmbDL");
+    const auto *lblDL = component<TLabel>(&program.main(), QStringLiteral("lblDL"));
+    ASSERT_GE(cmbDL->count(), 4);
+    const int start = cmbDL->ItemIndex();
+    ASSERT_EQ(start, 0) << "the shortest nozzle is the default";
+    QSignalSpy changes(cmbDL, &TFlatComboBox::OnChange);
+    const struct
+    {
+        Qt::Key key;
+        int index;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
+                 {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 0}};
+    int expectedChanges = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.index);
+        QTest::keyClick(cmbDL, step.key);
+        ++expectedChanges;
+        EXPECT_EQ(cmbDL->ItemIndex(), step.index);
+        EXPECT_EQ(changes.count(), expectedChanges);
+        EXPECT_EQ(lblDL->Caption(), millimetres(cmbDL->Text()));
+    }
+    // At the first entry Up changes nothing and computes nothing.
+    QTest::keyClick(cmbDL, Qt::Key_Up);
+    EXPECT_EQ(changes.count(), expectedChanges);
+}
+
+TEST_F(MainWindowBehaviour, ChangingOnlyTheGateDiameterChangesOnlyTheElongationResults)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    TFlatComboBox *cmbAP = list(program, "cmbAP");
+    cmbAP->setFocus(Qt::TabFocusReason);
+    const QStringList before = shownResults(program.main());
+    QTest::keyClick(cmbAP, Qt::Key_Down);
+    const QStringList after = shownResults(program.main());
+    EXPECT_EQ(after[0], before[0]) << "L";
+    EXPECT_NE(after[1], before[1]) << "ΔL";
+    EXPECT_EQ(after[2], before[2]) << "K";
+    EXPECT_NE(after[3], before[3]) << "L + ΔL";
+}
+
+TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsZeros)
+{
+    ProgramFolder emptyFolder;
+    StartedProgram program(emptyFolder);
+    // No German module beside the executable: the start language reports its missing file
+    // first, then each table file in the order they are loaded.
+    EXPECT_EQ(program.errors(),
+              QStringList({QStringLiteral("Language file not found!"),
+                           QStringLiteral("Benötigte Datei 'DeltaL.tab' wurde nicht gefunden!"),
+                           QStringLiteral("Benötigte Datei 'DeltaK.tab' wurde nicht gefunden!"),
+                           QStringLiteral("Benötigte Datei 'DeltaPA.tab' wurde nicht gefunden!")}));
+    for (const ListHint &entry : tabOrder) {
+        SCOPED_TRACE(entry.list);
+        const auto *list =
+            component<TFlatComboBox>(&program.main(), QString::fromLatin1(entry.list));
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(list->Text(), QString());
+    }
+    ASSERT_TRUE(program.showMain());
+    EXPECT_EQ(shownResults(program.main()), QStringList(4, QStringLiteral("0,000 mm")));
+}
+
+TEST_F(MainWindowBehaviour, ResultFieldsGrowToTheLeftKeepingTheirRightEdge)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    // Right edges in their block's coordinates; the sum lines' font is 8 pixels a character.
+    const struct
+    {
+        const char *field;
+        int right;
+        int top;
+    } fields[] = {{"lblDiffL", 191, 120},
+                  {"lblDL", 191, 144},
+                  {"lblResultL", 191, 176},
+                  {"lblResultK", 175, 110}};
+    const QString texts[] = {QStringLiteral("0,5 mm"), QStringLiteral("0,000 mm"),
+                             QStringLiteral("150,000 mm"), QStringLiteral("12.345,678 mm"),
+                             QStringLiteral("-0,113 mm")};
+    for (const auto &f : fields) {
+        auto *field = component<TLabel>(&program.main(), QString::fromLatin1(f.field));
+        SCOPED_TRACE(f.field);
+        // As the first calculation left it.
+        EXPECT_EQ(field->Left() + field->Width(), f.right) << field->Caption().toStdString();
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            field->setCaption(text);
+            EXPECT_EQ(field->Left() + field->Width(), f.right);
+            EXPECT_EQ(field->Width(), 8 * text.size());
+            EXPECT_EQ(field->Top(), f.top);
+            EXPECT_EQ(field->Height(), 16);
+        }
+    }
+}
+
+TEST_F(MainWindowBehaviour, Label5StaysCoveredByTheSelectionColumn)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    TfrmMain &window = program.main();
+    const auto *label5 = component<TLabel>(&window, QStringLiteral("Label5"));
+    const QRect area = clientRect(window, label5);
+    ASSERT_FALSE(area.isEmpty());
+    const QImage image = grabClient(window);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QWidget *top = window.clientArea()->childAt(x, y);
+            ASSERT_NE(top, label5) << "Label5 reachable at (" << x << ", " << y << ")";
+            // The beige area of the selection column shows there, nothing of "mm".
+            ASSERT_EQ(image.pixel(x, y) & 0xFFFFFF, 0xEFEDDEu)
+                << "pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+} // namespace
