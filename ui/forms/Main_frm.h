@@ -7,9 +7,10 @@
 // then raises OnCreate, which runs FormCreate:
 //   1. FExeDir from the executable's path;
 //   2.-4. the language menu from "Language.ini", the remembered (or the system's) language,
-//      activated through SetLanguage: the language module becomes the active resource module,
-//      every open window is re-read from its descriptions, the recommendation link is shown
-//      or hidden (i18n/);
+//      activated through SetLanguage: the language module is read and checked against the
+//      windows, becomes the active resource module, every open window is re-read from its
+//      descriptions (ui/forms/language_switch.h), the recommendation link is shown or
+//      hidden (i18n/);
 //   5. FSeparator ";";
 //   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
 //      each failure shown in an error box;
