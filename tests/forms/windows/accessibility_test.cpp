@@ -1,0 +1,157 @@
+// What assistive technology is told about the windows: every label is a static text named by
+// its caption, every list is named by (and related to) its symbol label, and the result
+// fields read their value and say what they hold, in every language.
+
+#include "window_fixture.h"
+
+#include "ui/kit/description_reader.h"
+#include "ui/kit/draw_text.h"
+#include "ui/kit/tflat_combo_box.h"
+#include "ui/kit/tlabel.h"
+
+#include <QAccessible>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+struct LabelledList
+{
+    const char *list;
+    const char *label;
+    const char *name;
+};
+
+const LabelledList labelledLists[] = {
+    {"cmbDL", "lblL", "L:"},    {"cmbPA", "Label8", "PA°:"}, {"cmbAP", "Label9", "ØD:"},
+    {"cmbVH", "Label10", "H:"}, {"cmbTD", "Label11", "T:"},
+};
+
+struct ResultField
+{
+    const char *field;
+    const char *germanDescription;
+    const char *symbol; // what every language's description names
+};
+
+const ResultField resultFields[] = {
+    {"lblDL", "Düsenlänge L", "L"},
+    {"lblDiffL", "Längenausdehnung ΔL der Düse", "ΔL"},
+    {"lblResultK", "Luftspalt K im kalten Werkzeug", "K"},
+    {"lblResultL", "Düsenlänge L + ΔL im kalten Werkzeug", "L + ΔL"},
+};
+
+class Accessibility : public testing::Test
+{
+protected:
+    void SetUp() override { folder.copyTables(); }
+    ProgramFolder folder;
+};
+
+TEST_F(Accessibility, EveryLabelIsAStaticTextNamedByItsCaption)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    for (TForm *window :
+         {static_cast<TForm *>(&program.main()), static_cast<TForm *>(&program.info())}) {
+        const QList<TLabel *> labels = window->findChildren<TLabel *>();
+        ASSERT_GT(labels.size(), 15) << window->objectName().toStdString();
+        for (TLabel *label : labels) {
+            SCOPED_TRACE(window->objectName().toStdString() + "." +
+                         label->objectName().toStdString());
+            QAccessibleInterface *iface = accessible(label);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), QAccessible::StaticText);
+            EXPECT_EQ(iface->text(QAccessible::Name), TextDraw::stripAccelerator(label->Caption()));
+            EXPECT_TRUE(label->accessibleName().isEmpty()) << "an explicit name hides the text";
+        }
+    }
+}
+
+TEST_F(Accessibility, EveryListIsNamedAndLabelledByItsSymbolLabel)
+{
+    StartedProgram program(folder);
+    for (const LabelledList &entry : labelledLists) {
+        SCOPED_TRACE(entry.list);
+        auto *list = component<TFlatComboBox>(&program.main(), QString::fromLatin1(entry.list));
+        auto *label = component<TLabel>(&program.main(), QString::fromLatin1(entry.label));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->FocusControl(), list);
+        EXPECT_EQ(label->buddy(), list);
+        QAccessibleInterface *iface = accessible(list);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(accessible(label)->text(QAccessible::Name), QString::fromUtf8(entry.name));
+        // The label is the list's label; a screen reader announces the list by it.
+        bool labelledByIt = false;
+        for (const auto &relation : iface->relations(QAccessible::Label))
+            labelledByIt |= relation.first->object() == label;
+        EXPECT_TRUE(labelledByIt) << "the list has no label relation to " << entry.label;
+        bool labelsIt = false;
+        for (const auto &relation : accessible(label)->relations(QAccessible::Labelled))
+            labelsIt |= relation.first->object() == list;
+        EXPECT_TRUE(labelsIt) << entry.label << " does not name the list it labels";
+#ifndef Q_OS_UNIX
+        // Where the platform takes a list's name from its label rather than its relations.
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(entry.name));
+#endif
+    }
+}
+
+TEST_F(Accessibility, ResultFieldsReadTheirValueAndSayWhatTheyHold)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    for (const ResultField &r : resultFields) {
+        SCOPED_TRACE(r.field);
+        auto *field = component<TLabel>(&program.main(), QString::fromLatin1(r.field));
+        QAccessibleInterface *iface = accessible(field);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(field->Caption().endsWith(" mm")) << "calculated before";
+        EXPECT_EQ(iface->text(QAccessible::Name), field->Caption());
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(r.germanDescription));
+        EXPECT_EQ(field->property("AccessibleDescription").toString(),
+                  QString::fromUtf8(r.germanDescription));
+    }
+}
+
+class TranslatedDescriptions : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(TranslatedDescriptions, ModuleSourcesTranslateTheResultFieldDescriptions)
+{
+    ProgramFolder folder;
+    folder.copyTables();
+    StartedProgram program(folder);
+    QFile source(QStringLiteral(THERMEXA_LANGUAGE_SOURCES "/%1/TfrmMain.form")
+                     .arg(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+    const DescriptionReadResult read = readDescription(
+        &program.main(), QString::fromUtf8(source.readAll()), DescriptionReadMode::AsInherited);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    QStringList descriptions;
+    for (const ResultField &r : resultFields) {
+        SCOPED_TRACE(r.field);
+        auto *field = component<TLabel>(&program.main(), QString::fromLatin1(r.field));
+        const QString description = field->property("AccessibleDescription").toString();
+        EXPECT_NE(description, QString::fromUtf8(r.germanDescription)) << "left in German";
+        EXPECT_TRUE(description.contains(QString::fromUtf8(r.symbol)))
+            << description.toStdString() << " does not name " << r.symbol;
+        EXPECT_EQ(accessible(field)->text(QAccessible::Description), description);
+        descriptions.append(description);
+    }
+    descriptions.removeDuplicates();
+    EXPECT_EQ(descriptions.size(), 4) << "two fields described alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions, testing::Values("ENU", "FRA", "ITA"));
+
+} // namespace
