@@ -20,9 +20,7 @@ void TLabel::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    // The Qt text carries the accelerator for the buddy shortcut and accessibility.
-    setText(m_showAccelChar ? caption
-                            : QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+    updateQtText();
     adjustBounds();
     update();
 }
@@ -82,6 +80,21 @@ void TLabel::setFocusControl(QObject *control)
 {
     m_focusControl = control;
     setBuddy(qobject_cast<QWidget *>(control));
+    updateQtText();
+}
+
+void TLabel::updateQtText()
+{
+    // The Qt text is what assistive technology reads, and with a buddy it carries the
+    // accelerator for the buddy's shortcut (Qt reads the marks only then). Without a buddy
+    // it is the plain text, so that no mark is read out.
+    const QString plain = m_showAccelChar ? TextDraw::stripAccelerator(m_caption) : m_caption;
+    if (!buddy())
+        setText(plain);
+    else if (m_showAccelChar)
+        setText(m_caption);
+    else
+        setText(QString(m_caption).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void TLabel::Loaded()

@@ -63,6 +63,8 @@ protected:
 
 private:
     unsigned textFlags() const;
+    // Hands the caption to QLabel for accessibility and the buddy's shortcut.
+    void updateQtText();
     // Fits the label to its text when auto-sized (not while loading).
     void adjustBounds();
 

@@ -122,6 +122,43 @@ TEST_F(Accessibility, ResultFieldsReadTheirValueAndSayWhatTheyHold)
     }
 }
 
+TEST(LabelAccessibleName, IsTheCaptionWithoutAcceleratorMarks)
+{
+    const struct
+    {
+        const char *name;
+        QString caption;
+        bool showAccelChar;
+        bool withBuddy;
+        QString expected;
+    } cases[] = {
+        {"mark, no buddy", "Daten&datei:", true, false, "Datendatei:"},
+        {"mark, buddy", "Daten&datei:", true, true, "Datendatei:"},
+        {"doubled mark, buddy", "A&&B", true, true, "A&B"},
+        {"marks shown as typed, no buddy", "A&B", false, false, "A&B"},
+        {"marks shown as typed, buddy", "A&B", false, true, "A&B"},
+        {"plain", "L:", true, true, "L:"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        auto *label = new TLabel(&parent);
+        auto *list = new TFlatComboBox(&parent);
+        label->setShowAccelChar(c.showAccelChar);
+        label->setCaption(c.caption);
+        if (c.withBuddy)
+            label->setFocusControl(list);
+        EXPECT_EQ(accessible(label)->text(QAccessible::Name), c.expected);
+        // Setting the buddy first and the caption afterwards gives the same name.
+        auto *late = new TLabel(&parent);
+        late->setShowAccelChar(c.showAccelChar);
+        if (c.withBuddy)
+            late->setFocusControl(list);
+        late->setCaption(c.caption);
+        EXPECT_EQ(accessible(late)->text(QAccessible::Name), c.expected);
+    }
+}
+
 class TranslatedDescriptions : public testing::TestWithParam<const char *>
 {
 };
