@@ -408,6 +408,35 @@ class ThermexaSession:
         self.start()
         return self.main_window()
 
+    def program_windows(self):
+        """Ids of the program's mapped windows: the main window, boxes and open menus."""
+        return self.x(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+                      check=False).stdout.split()
+
+    def open_menu(self, *keys):
+        """Presses each key and waits until it has opened one more menu (a popup window)."""
+        for key in keys:
+            before = len(self.program_windows())
+            if "+" in key:
+                self.chord(*key.split("+"))
+            else:
+                self.key(key)
+            wait_until(lambda: len(self.program_windows()) > before, timeout=5,
+                       what=f"a menu to open on {key}")
+        time.sleep(0.1)
+
+    def chord(self, modifier, key):
+        """Holds the modifier while pressing the key, with short pauses in between.
+
+        A chord sent in one go (xdotool key alt+F4) is now and then missed by the window
+        manager's key binding on a busy machine; held apart it arrives every time.
+        """
+        self.x(["xdotool", "keydown", modifier])
+        time.sleep(0.05)
+        self.x(["xdotool", "key", key])
+        time.sleep(0.05)
+        self.x(["xdotool", "keyup", modifier])
+
     def key(self, *keys, delay_ms=120):
         self.x(["xdotool", "key", "--delay", str(delay_ms), *keys])
 

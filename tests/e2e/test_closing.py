@@ -1,24 +1,21 @@
 """Every way of closing the main window ends the program with exit code 0 and stores the language."""
 
 import configparser
-import time
 
 import harness
 
 
 def press_beenden_button(session, window):
-    session.key("alt+b")
+    session.chord("alt", "b")
 
 
 def menu_datei_then_b(session, window):
-    session.key("alt+d")
-    time.sleep(0.3)
+    session.open_menu("alt+d")
     session.key("b")
 
 
 def menu_datei_then_enter(session, window):
-    session.key("alt+d")
-    time.sleep(0.3)
+    session.open_menu("alt+d")
     session.key("Return")
 
 
@@ -28,7 +25,7 @@ def close_box(session, window):
 
 
 def alt_f4(session, window):
-    session.key("alt+F4")
+    session.chord("alt", "F4")
 
 
 CLOSING_PATHS = (

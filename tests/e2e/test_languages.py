@@ -1,7 +1,6 @@
 """Switching the language through the menu, and the language coming back at the next start."""
 
 import configparser
-import time
 
 import harness
 from pixels import count, is_ink
@@ -40,10 +39,7 @@ class Languages(harness.ThermexaTestCase):
 
     def choose_english_by_keyboard(self, session, window):
         window.activate()
-        session.key("alt+x")
-        time.sleep(0.3)
-        session.key("s")
-        time.sleep(0.3)
+        session.open_menu("alt+x", "s")
         # The submenu lists Deutsch, English, Français, Italiano (file order); the first is
         # highlighted when it opens from the keyboard.
         session.key("Down", "Return")
@@ -74,7 +70,7 @@ class Languages(harness.ThermexaTestCase):
         self.assertEqual(result_names(english_tree), german_results,
                          "results should be recomputed for the same selections, not the module's texts")
 
-        session.key("alt+F4")
+        session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
         self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
         self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"],
@@ -90,7 +86,7 @@ class Languages(harness.ThermexaTestCase):
         self.assertTrue(set(ENGLISH) <= names, "English headers missing at the second start")
         self.assertGreater(count(again, STATUS_BAR_TEXT, is_ink), 100,
                            "the English hint of the first list should show at start")
-        session.key("alt+F4")
+        session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
         self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
         self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"])
@@ -106,7 +102,7 @@ class Languages(harness.ThermexaTestCase):
         for text in results:
             self.assertRegex(text, r"^\d+\.\d{3} mm$", "English regional settings: '.' as separator")
         window.activate()
-        session.key("alt+F4")
+        session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
         self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
 
