@@ -21,9 +21,9 @@ import argparse
 import os
 import select
 import shutil
+import signal
 import statistics
 import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
@@ -49,6 +49,14 @@ class Server:
     """A private Xvfb and session bus, with an X connection watching new top-level windows."""
 
     def __init__(self, scratch):
+        self.xvfb = self.bus = None
+        try:
+            self._start(scratch)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, scratch):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -66,8 +74,7 @@ class Server:
         os.close(read_end)
         number = number.decode().strip()
         if not number.isdigit():
-            self.close()
-            sys.exit("Xvfb did not start")
+            raise RuntimeError("Xvfb did not start")
         self.name = f":{number}"
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -76,7 +83,7 @@ class Server:
         self.x = display.Display(self.name)
         self.x.set_error_handler(lambda *args: None)  # windows may vanish while being watched
         if not self.x.has_extension("DAMAGE"):
-            sys.exit("the X server has no DAMAGE extension")
+            raise RuntimeError("the X server has no DAMAGE extension")
         self.x.damage_query_version()
         self.root = self.x.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -141,10 +148,32 @@ class Server:
             raise RuntimeError("the program did not close on WM_DELETE_WINDOW")
 
     def close(self):
-        for process in (getattr(self, "bus", None), self.xvfb):
+        # The bus may have started services of its own (the accessibility bus): end them too.
+        for process in (self.bus, self.xvfb):
             if process and process.poll() is None:
-                process.terminate()
+                for pid in reversed(process_tree(process.pid)):
+                    try:
+                        os.kill(pid, signal.SIGTERM)
+                    except ProcessLookupError:
+                        pass
                 process.wait(timeout=5)
+
+
+def process_tree(pid):
+    """The pid and its descendants, parents first."""
+    children = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as stat:
+                text = stat.read().decode("latin-1")
+        except OSError:
+            continue
+        children.setdefault(int(text[text.rindex(")") + 2:].split()[1]), []).append(int(entry))
+    found, queue = [], [pid]
+    while queue:
+        found.append(queue.pop(0))
+        queue.extend(children.get(found[-1], []))
+    return found
 
 
 def peak_memory_kib(pid):
@@ -177,14 +206,16 @@ def main():
     thermexa = Program("Thermexa", args.thermexa, " Thermexa")
     reference = Program("reference", args.reference, " Thermexa start-up reference")
     scratch = Path(tempfile.mkdtemp(prefix="thermexa-startup-"))
-    (scratch / "run").mkdir(mode=0o700)
-    server = Server(scratch)
+    server = None
     try:
+        (scratch / "run").mkdir(mode=0o700)
+        server = Server(scratch)
         for round_number in range(args.warmup + args.runs):
             for program in (thermexa, reference):  # alternate, so drifts hit both alike
                 measure(server, program, record=round_number >= args.warmup)
     finally:
-        server.close()
+        if server:
+            server.close()
         shutil.rmtree(scratch, ignore_errors=True)
 
     print(f"Start-up, {args.runs} runs each after {args.warmup} warm-up runs (medians):")
