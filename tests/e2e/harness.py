@@ -345,6 +345,10 @@ class ThermexaSession:
             "LC_ALL": lang,
             "LANGUAGE": lang.split(".")[0],
         }
+        # A sanitizer build is configured from the caller's environment, nothing else is taken.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
         self.bus = SessionBus(self.keeper, self.env)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
         self.accessibility = accessibility
