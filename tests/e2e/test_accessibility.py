@@ -1,7 +1,7 @@
 """What a screen reader gets from the main window over the accessibility bus.
 
-Controls are matched by their place on the screen (client coordinates from the layout
-tables), so a label with the right text in the wrong place, or a list labelled by the
+Controls are matched by their place on the screen (client coordinates of the window's fixed
+layout), so a label with the right text in the wrong place, or a list labelled by the
 wrong symbol, fails.
 """
 
@@ -58,7 +58,7 @@ class Accessibility(harness.ThermexaTestCase):
     def covering(self, role, left, top):
         """Nodes of the role whose rectangle holds the client point (left + 2, top + 2).
 
-        Auto-sized labels may differ from the tables by a pixel in width; the point just
+        Auto-sized labels may differ from the fixed layout by a pixel in width; the point just
         inside the corner finds them all the same.
         """
         x, y = self.origin[0] + left + 2, self.origin[1] + top + 2

@@ -1,7 +1,7 @@
 """The main window as it first shows: layout pixels, results, focus and status bar hint.
 
-Coordinates are those of the window's client area (below the menu bar), from the layout
-tables of the main window. The result blocks start at x 154; the K block's panel at y 4,
+Coordinates are those of the window's client area (below the menu bar), from the window's
+fixed layout. The result blocks start at x 154; the K block's panel at y 4,
 the L block's at y 149.
 """
 
