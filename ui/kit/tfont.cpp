@@ -2,9 +2,12 @@
 
 #include "ui/kit/application_fonts.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +103,34 @@ bool TFont::sameAs(const TFont &other) const
            m_color == other.m_color && m_charset == other.m_charset;
 }
 
+namespace {
+
+bool familyHasBoldFace(const QString &family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+        return QFontDatabase::bold(family, style);
+    });
+}
+
+// Qt draws bold for a family without a bold face by emboldening the regular one, which
+// widens every advance by a whole pixel. Up to 12 pixels that is what the face's own bold
+// strikes do (the widths of the selection column's bold headers); from 13 pixels on a real
+// bold face is only about half a pixel per character wider than its regular one, so the
+// emboldened captions would overflow the boxes they were laid out for (" 1.2mm" in the L
+// block's title bar). Advances are whole pixels here, so the nearest width is the regular
+// face's: take the added pixel back.
+constexpr int largestSizeWithBoldStrikes = 12;
+
+void narrowSynthesisedBold(QFont &font)
+{
+    if (font.pixelSize() <= largestSizeWithBoldStrikes || familyHasBoldFace(QFontInfo(font).family()))
+        return;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+}
+
+} // namespace
+
 QFont TFont::toQFont() const
 {
     ensureKitFonts();
@@ -122,6 +153,8 @@ QFont TFont::toQFont() const
     } else {
         font.setPixelSize(11);
     }
+    if (font.bold())
+        narrowSynthesisedBold(font);
     return font;
 }
 

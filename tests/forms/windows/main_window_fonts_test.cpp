@@ -7,6 +7,7 @@
 #include "ui/kit/font_cell.h"
 #include "ui/kit/qm_border_panel.h"
 #include "ui/kit/tfont.h"
+#include "ui/kit/tlabel.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -155,6 +156,21 @@ TEST_F(MainWindowFonts, TitleBarsAreDrawnBold)
     ASSERT_GT(regularInk, 100) << "the reference drew nothing";
     EXPECT_GT(boldInk, regularInk * 5 / 4)
         << "bold title " << boldInk << " white pixels, regular " << regularInk;
+}
+
+TEST_F(MainWindowFonts, TitleBarCaptionsFitTheirBoxes)
+{
+    // The bold captions of the L block's title bar stand in fixed boxes side by side; a
+    // caption wider than its box would be cut off at its right end.
+    StartedProgram program(folder);
+    for (const char *name : {"Label13", "Label12"}) {
+        SCOPED_TRACE(name);
+        auto *label = component<TLabel>(&program.main(), QString::fromLatin1(name));
+        const QFont font = label->Font()->toQFont();
+        ASSERT_TRUE(font.bold());
+        const TRect needed = TextDraw::measure(font, {0, 0, 1000, 100}, label->Caption(), 0);
+        EXPECT_LE(needed.width(), label->width()) << qPrintable(label->Caption());
+    }
 }
 
 } // namespace
