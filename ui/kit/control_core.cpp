@@ -2,6 +2,8 @@
 
 #include "ui/kit/align_host.h"
 
+#include <QMouseEvent>
+#include <QRect>
 #include <QWidget>
 
 namespace {
@@ -268,4 +270,17 @@ void TControlCore::onFontChanged()
     fontChanged();
     if (auto *self = dynamic_cast<TAlignHost *>(this))
         self->propagateFont();
+}
+
+void ClickTracker::press(const QMouseEvent &event)
+{
+    m_pressed = event.button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(const QMouseEvent &event, const QRect &area)
+{
+    const bool click =
+        m_pressed && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
+    m_pressed = false;
+    return click;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QMouseEvent;
+class QRect;
 class QWidget;
 class TAlignHost;
 
@@ -113,6 +115,21 @@ private:
     bool m_parentFont = true;
     bool m_takingParentFont = false;
     bool m_loading = false;
+};
+
+// Turns a left-button press and the release that follows it inside the control into one
+// click, as controls without a button of their own (labels, images) report OnClick. A
+// release of another button, outside the control or without a press before it is none.
+class ClickTracker
+{
+public:
+    void press(const QMouseEvent &event);
+    // True when this release completes a click inside `area`; the press is forgotten
+    // either way.
+    bool release(const QMouseEvent &event, const QRect &area);
+
+private:
+    bool m_pressed = false;
 };
 
 // The Q_PROPERTY declarations of the shared settings, for the class body of a control

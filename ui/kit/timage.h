@@ -51,7 +51,7 @@ private:
     bool m_stretch = false;
     bool m_transparent = false;
     bool m_autoSize = false;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // The picture with every pixel of its bottom-left pixel's colour made transparent.

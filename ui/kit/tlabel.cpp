@@ -166,15 +166,13 @@ void TLabel::paintEvent(QPaintEvent *)
 
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(*event);
     event->accept();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.release(*event, rect());
     event->accept();
     if (click)
         emit OnClick(this);

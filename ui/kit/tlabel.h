@@ -76,5 +76,5 @@ private:
     bool m_transparent = false;
     bool m_showAccelChar = true;
     QPointer<QObject> m_focusControl;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
