@@ -1,6 +1,6 @@
 // The language submenu, the remembered language at start and at closing, and the
 // recommendation link that every language choice shows or hides.
-#include "program_folder.h"
+#include "language_fixture.h"
 
 #include "core/main_tables.h"
 #include "core/text_ids.h"
@@ -24,9 +24,9 @@ TEST_F(LanguageMenuTest, ItemsFollowTheListAndAreGreyedWithoutAModule)
                      "; languages of the menu\n[Other]\n1049=Russkij\n"
                      "[sprachen]\n1031=Deutsch\n 1033 = \"&English\" \nabc=Kaputt\n"
                      "1036=Français\n$410=Italiano\n9999=Unbekannt\n1031=Noch einmal\n");
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
-    folder.copyModule(QStringLiteral("ITA"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("ITA"));
     StartedProgram program(folder);
 
     // The bad key is reported once and skipped; start-up goes on.
@@ -80,7 +80,7 @@ TEST_F(LanguageMenuTest, WithoutALanguageListTheSubmenuIsEmpty)
 {
     ProgramFolder folder;
     folder.copyTables();
-    folder.copyModule(QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("DEU"));
     StartedProgram program(folder);
     EXPECT_EQ(program.takeErrors(), QStringList());
     EXPECT_TRUE(program.languageItems().isEmpty());
@@ -106,8 +106,8 @@ TEST_P(RememberedLanguageTest, DecidesTheStartLanguage)
 {
     ProgramFolder folder;
     folder.copyTables();
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
     if (GetParam().stored.isValid())
         folder.remember(GetParam().stored);
     StartedProgram program(folder);
@@ -134,7 +134,7 @@ TEST_F(LanguageMenuTest, SystemLanguageOfTheTestsIsGerman)
     // The cases above rely on it: the test main pins a German system locale.
     ProgramFolder folder;
     folder.copyTables();
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("ENU"));
     StartedProgram program(folder);
     // No German module: the start tries 1031 and says so, then German is the current one.
     EXPECT_EQ(program.takeErrors(), QStringList({"Language file not found!"}));
@@ -145,7 +145,7 @@ TEST_F(LanguageMenuTest, RememberedLanguageWithoutModuleFallsBackToGerman)
 {
     ProgramFolder folder;
     folder.copyTables();
-    folder.copyModule(QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("DEU"));
     folder.remember(1040);
     {
         StartedProgram program(folder);
@@ -163,8 +163,8 @@ TEST_F(LanguageMenuTest, FailedChoiceKeepsTheLanguageWhoseTextsAreShown)
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"),
                      "[SPRACHEN]\n1031=Deutsch\n1033=English\n1036=Français\n");
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
     folder.writeFile(QStringLiteral("Thermexa.FRA"), "damaged");
     folder.writeFile(QStringLiteral("empfehlung_l_de.html"), "<p>de</p>");
     StartedProgram program(folder);
@@ -193,8 +193,8 @@ TEST_F(LanguageMenuTest, ClosingStoresTheCurrentLanguage)
     ProgramFolder folder;
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"), "[SPRACHEN]\n1031=Deutsch\n1033=English\n");
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
     folder.remember(QStringLiteral("not a number"));
     StartedProgram program(folder);
     program.choose(1033);
@@ -209,7 +209,7 @@ TEST_F(LanguageMenuTest, FailedStoreIsReportedAndTheWindowStillCloses)
 {
     ProgramFolder folder;
     folder.copyTables();
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("ENU"));
     folder.remember(1033);
     StartedProgram program(folder);
     ASSERT_EQ(program.main().CurrentLanguage(), 1033);
@@ -290,8 +290,8 @@ TEST_F(LanguageMenuTest, ChoosingTheActiveLanguageLoadsNothingButLooksForTheDocu
     ProgramFolder folder;
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"), "[SPRACHEN]\n1031=Deutsch\n1033=English\n");
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
     StartedProgram program(folder);
     program.choose(1033);
     auto *link = program.main().findChild<TLabel *>(QStringLiteral("lblEmpfehlungen"));

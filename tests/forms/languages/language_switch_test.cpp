@@ -1,7 +1,7 @@
 // Switching languages with both windows open: texts by id, captions and hints change in
 // place; lists, choices, the language items and the window's position stay; a module that
 // does not fit its windows changes nothing; module files are found by the naming rule.
-#include "program_folder.h"
+#include "language_fixture.h"
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
@@ -20,8 +20,8 @@ void prepareGermanEnglish(const ProgramFolder &folder)
 {
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"), germanEnglishList);
-    folder.copyModule(QStringLiteral("DEU"));
-    folder.copyModule(QStringLiteral("ENU"));
+    copyModule(folder, QStringLiteral("DEU"));
+    copyModule(folder, QStringLiteral("ENU"));
 }
 
 // The English module's sources with one change to its main window's description.

@@ -1,6 +1,6 @@
 // The module builder: the modules it built for the program hold what a switch needs, and a
 // module whose sources do not fit the windows is refused with the reader's message.
-#include "program_folder.h"
+#include "language_fixture.h"
 
 #include "core/formtext/form_parser.h"
 #include "core/text_resources.h"
