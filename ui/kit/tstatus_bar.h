@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE QObject *Add() override;
     int Count() const override { return int(m_panels.size()); }
     QObject *Item(int index) const override { return panel(index); }
+    const QMetaObject *ItemMetaObject() const override { return &TStatusPanel::staticMetaObject; }
     TStatusPanel *panel(int index) const;
 
 signals:

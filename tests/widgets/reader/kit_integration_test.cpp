@@ -230,6 +230,37 @@ TEST_F(KitIntegration, TranslatedCopyIsCheckedThenReadInPlace)
     EXPECT_EQ(window->calls, QStringList({"cmbAuswahlChange:cmbDL"})) << "bound once";
 }
 
+TEST_F(KitIntegration, StatusBarPanelsAreCheckedAlsoWhileTheBarHasNone)
+{
+    // A description may leave the status bar without panels; the next description's panel
+    // settings must still be checked against the panel class, not refused for lack of one.
+    const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
+    const QString emptied = QStringLiteral("object frmMain: TfrmMain\n"
+                                           "  object stbMain: TStatusBar\n"
+                                           "    Panels = <>\n"
+                                           "  end\n"
+                                           "end\n");
+    const DescriptionReadResult cleared =
+        readDescription(window.get(), emptied, DescriptionReadMode::AsInherited);
+    ASSERT_TRUE(cleared.ok) << show(cleared);
+    auto *panels = qobject_cast<TCollection *>(subObject(find(window.get(), "stbMain"), "Panels"));
+    ASSERT_TRUE(panels && panels->Count() == 0);
+
+    const QString onePanel = QStringLiteral("object frmMain: TfrmMain\n"
+                                            "  object stbMain: TStatusBar\n"
+                                            "    Panels = <\n"
+                                            "      item\n"
+                                            "        Bevel = pbNone\n"
+                                            "        Width = 50\n"
+                                            "      end>\n"
+                                            "  end\n"
+                                            "end\n");
+    const DescriptionReadResult checked =
+        readDescription(window.get(), onePanel, DescriptionReadMode::Check);
+    EXPECT_TRUE(checked.ok) << show(checked);
+    EXPECT_EQ(panels->Count(), 0) << "check applies nothing";
+}
+
 TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
 {
     const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
