@@ -84,11 +84,16 @@ sleep 1  # let it paint
 import -frame -window "$window" "$screenshot"
 echo "Screenshot of the main window: $screenshot"
 
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
+# Close it as a user would, with Alt+F4. On a busy machine the window manager can miss a
+# chord sent in one go, so the keys go down and up one by one, and the chord is repeated
+# while the program still runs.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool keydown alt; sleep 0.1; xdotool key F4; sleep 0.1; xdotool keyup alt
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
 done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "$0: the program did not close" >&2
