@@ -1,13 +1,18 @@
-# The two commands of the README:
-#   make run   installs what is missing, builds, stages the data files and starts Thermexa
-#   make test  installs what is missing, builds and runs every test
+# The targets behind ./dev (which installs make itself on a fresh machine):
+#   run           installs what is missing, builds, stages the data files and starts Thermexa
+#   test          installs what is missing, builds and runs every test
+#   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
+#   package-test  installs that package on this machine, starts it, checks it, removes it
 BUILD_DIR ?= build/release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench clean
+.PHONY: run test deps package-deps build package package-test bench clean
 
 deps:
 	@tools/install-deps.sh
+
+package-deps:
+	@tools/install-deps.sh tools/debian-packages.txt packaging/font-packages.txt packaging/package-tools.txt
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake --preset release
@@ -20,6 +25,12 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+package: package-deps build
+	@tools/build-package.sh $(BUILD_DIR)
+
+package-test: package
+	@tools/package-test.sh $(BUILD_DIR)
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD_DIR)
