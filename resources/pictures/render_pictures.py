@@ -10,11 +10,16 @@ The logo and the assembly drawing are SVG files (logo.svg, assembly.svg),
 rendered at four times their size with rsvg-convert and scaled down with a
 Lanczos filter, so lines and lettering come out smooth and crisp.
 
+The desktop's icons (packaging/icons/hicolor: PNG files of 16 to 256 pixels
+and a scalable SVG) are drawn from the program icon's pixel grid as well.
+
 Every output depends only on these sources and the installed fonts, so a
 second run gives byte-identical files.
 
-Usage: render_pictures.py [--preview DIR]
-  --preview DIR  also write PNG previews (small pictures scaled up) into DIR
+Usage: render_pictures.py [--preview DIR] [--check-desktop-icons]
+  --preview DIR          also write PNG previews (small pictures scaled up) into DIR
+  --check-desktop-icons  write nothing; compare packaging/icons with what would be
+                         rendered and exit 1 on any difference
 """
 
 import argparse
@@ -411,6 +416,104 @@ def verify():
         sys.exit("\n".join(problems))
 
 
+# --------------------------------------------------------------------------
+# Desktop icons: the program icon for the desktop's icon theme
+# --------------------------------------------------------------------------
+
+DESKTOP_ICON_NAME = "de.norvalen.Thermexa"
+DESKTOP_ICON_DIR = HERE.parent.parent / "packaging" / "icons" / "hicolor"
+DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The grid is blown up this many times before each size is taken from it by area averaging.
+DESKTOP_ICON_ZOOM = 24
+
+
+def grid_colours(grid, chars, transparent):
+    """(x, y, colour) for every opaque pixel of a grid."""
+    check_square(grid)
+    for y, line in enumerate(grid):
+        for x, ch in enumerate(line):
+            if ch != transparent:
+                yield x, y, chars[ch]
+
+
+def icon_image(grid, chars, transparent="."):
+    size = len(grid)
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    for x, y, colour in grid_colours(grid, chars, transparent):
+        img.putpixel((x, y), (colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF, 255))
+    return img
+
+
+def icon_svg(grid, chars, transparent="."):
+    """The grid as an SVG: one path per colour, each horizontal run of it one rectangle."""
+    size = len(grid)
+    runs = {}
+    for y, line in enumerate(grid):
+        x = 0
+        while x < size:
+            ch = line[x]
+            end = x
+            while end < size and line[end] == ch:
+                end += 1
+            if ch != transparent:
+                runs.setdefault(chars[ch], []).append(f"M{x} {y}h{end - x}v1h-{end - x}z")
+            x = end
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
+             f'viewBox="0 0 {size} {size}" shape-rendering="crispEdges">']
+    for colour in sorted(runs):
+        lines.append(f'<path fill="#{colour:06x}" d="{"".join(runs[colour])}"/>')
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def desktop_icon_files():
+    """Relative path and content of every desktop icon file, PNG images as PIL images."""
+    base = icon_image(ICON, SYSTEM16_CHARS)
+    zoom = len(ICON) * DESKTOP_ICON_ZOOM
+    # Area averaging keeps sizes that divide the blown-up grid evenly (32, 64, 128, 256) as
+    # sharp as the grid, and smooths the smaller ones evenly instead of dropping pixels.
+    big = base.resize((zoom, zoom), Image.NEAREST)
+    files = {}
+    for size in DESKTOP_ICON_SIZES:
+        files[f"{size}x{size}/apps/{DESKTOP_ICON_NAME}.png"] = big.resize((size, size), Image.BOX)
+    files[f"scalable/apps/{DESKTOP_ICON_NAME}.svg"] = icon_svg(ICON, SYSTEM16_CHARS)
+    return files
+
+
+def write_desktop_icons(root):
+    for name, content in desktop_icon_files().items():
+        path = root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        if isinstance(content, str):
+            path.write_text(content, encoding="utf-8")
+        else:
+            content.save(path, format="PNG", optimize=False)
+
+
+def check_desktop_icons(root):
+    """Differences between the icons in `root` and what would be rendered, as messages."""
+    problems = []
+    expected = desktop_icon_files()
+    found = {str(p.relative_to(root)) for p in root.rglob("*") if p.is_file()}
+    for name in sorted(found - expected.keys()):
+        problems.append(f"{name}: not rendered from the icon grid")
+    for name, content in expected.items():
+        path = root / name
+        if not path.is_file():
+            problems.append(f"{name}: missing")
+        elif isinstance(content, str):
+            if path.read_text(encoding="utf-8") != content:
+                problems.append(f"{name}: differs from the icon grid")
+        else:
+            with Image.open(path) as img:
+                if img.size != content.size or img.mode != content.mode:
+                    problems.append(f"{name}: {img.mode} {img.size}, expected "
+                                    f"{content.mode} {content.size}")
+                elif img.tobytes() != content.tobytes():
+                    problems.append(f"{name}: pixels differ from the icon grid")
+    return problems
+
+
 def write_preview(directory, name, path, zoom):
     with Image.open(path) as img:
         img = img.convert("RGBA")
@@ -422,7 +525,16 @@ def write_preview(directory, name, path, zoom):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", type=Path, help="write PNG previews into this folder")
+    parser.add_argument("--check-desktop-icons", action="store_true",
+                        help="compare packaging/icons with the icon grid, write nothing")
     args = parser.parse_args()
+    if args.check_desktop_icons:
+        problems = check_desktop_icons(DESKTOP_ICON_DIR)
+        if problems:
+            sys.exit("desktop icons out of date (tools/render-pictures.sh renders them):\n"
+                     + "\n".join(problems))
+        print(f"desktop icons match the icon grid: {DESKTOP_ICON_DIR}")
+        return
     if shutil.which("rsvg-convert") is None:
         sys.exit("rsvg-convert is needed (Debian package librsvg2-bin)")
 
@@ -435,6 +547,7 @@ def main():
     write_bmp_4bit(HERE / "kleinergleich.bmp", KLEINERGLEICH, SYSTEM16_CHARS, SYSTEM16)
     write_logo(HERE / "logo.gif")
     write_assembly(HERE / "assembly.jpg")
+    write_desktop_icons(DESKTOP_ICON_DIR)
     verify()
 
     if args.preview:
