@@ -1,0 +1,31 @@
+# The Debian package: `cpack -G DEB` in the build folder (tools/build-package.sh runs it and
+# lintian) writes thermexa_<version>_amd64.deb. Its dependencies: the shared libraries the
+# program links (dpkg-shlibdeps) plus the fonts it draws with, listed in font-packages.txt.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/font-packages.txt font_packages REGEX "^[a-z0-9]")
+list(JOIN font_packages ", " font_depends)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME thermexa)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Norvalen GmbH")
+set(CPACK_PACKAGE_CONTACT "Norvalen GmbH <thermexa@norvalen.de>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thermal elongation calculator for hot-runner nozzles")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Thermexa helps mould designers who install hot-runner nozzles in injection moulds. \
+From the nozzle length, tip angle, gate diameter, manifold height and temperature \
+difference it shows the nozzle's thermal elongation with the tip correction, the air gap \
+to leave in the cold mould and the cold length, next to an assembly drawing that names \
+every dimension. The windows are German; English, French and Italian are included.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.norvalen.de/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Only the package: no source archives.
+set(CPACK_SOURCE_GENERATOR "")
+
+include(CPack)
