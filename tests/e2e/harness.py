@@ -311,18 +311,25 @@ class ThermexaSession:
 
     `lang` pins LANG and LC_ALL. `accessibility` launches the accessibility bus and turns
     the program's bridge on. `remove` names files to delete from the copied folder.
+    `command` runs an installed program instead of a copy of the staged one: that command,
+    looked up on PATH with `path_first` (a folder) put in front.
     """
 
-    def __init__(self, testcase, lang="de_DE.UTF-8", accessibility=False, remove=()):
+    def __init__(self, testcase, lang="de_DE.UTF-8", accessibility=False, remove=(),
+                 command=None, path_first=None):
         self.testcase = testcase
         self.keeper = ProcessKeeper()
         self.root = Path(tempfile.mkdtemp(prefix="thermexa-e2e-"))
         testcase.addCleanup(self._remove_root)
         testcase.addCleanup(self.keeper.stop_all)
-        self.program_dir = self.root / PROGRAM_FOLDER_NAME
-        shutil.copytree(stage_dir(), self.program_dir)
-        for name in remove:
-            (self.program_dir / name).unlink()
+        self.command = command
+        if command is None:
+            self.program_dir = self.root / PROGRAM_FOLDER_NAME
+            shutil.copytree(stage_dir(), self.program_dir)
+            for name in remove:
+                (self.program_dir / name).unlink()
+        elif remove:
+            raise ValueError("files can be removed from a copied program folder only")
         self.home = self.root / "home"
         self.config = self.root / "config"
         self.cache = self.root / "cache"
@@ -333,8 +340,11 @@ class ThermexaSession:
         self.runtime.chmod(0o700)
 
         self.display = Display(self.keeper, self.root)
+        path = os.environ.get("PATH", "/usr/bin:/bin")
+        if path_first is not None:
+            path = f"{path_first}{os.pathsep}{path}"
         self.env = {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "PATH": path,
             "DISPLAY": self.display.name,
             "HOME": str(self.home),
             "XDG_CONFIG_HOME": str(self.config),
@@ -370,7 +380,13 @@ class ThermexaSession:
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         with open(self.output, "wb") as output:
-            self.program = self.keeper.start([str(self.program_dir / "Thermexa")], env=env,
+            args, program = [str(self.program_dir / "Thermexa")], None
+            if self.command is not None:
+                # Looked up on the session's PATH and named by the bare command, as a shell does.
+                args, program = [self.command], shutil.which(self.command, path=env["PATH"])
+                if program is None:
+                    raise AssertionError(f"no {self.command!r} on PATH {env['PATH']}")
+            self.program = self.keeper.start(args, executable=program, env=env,
                                              cwd=self.elsewhere, stdout=output,
                                              stderr=subprocess.STDOUT)
         return self.program
