@@ -2,8 +2,10 @@
 #   run           installs what is missing, builds, stages the data files and starts Thermexa
 #   test          installs what is missing, builds and runs every test
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
-#   package-test  installs that package on this machine, starts it, checks it, removes it
+#   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
 BUILD_DIR ?= build/release
+# Extra options for the first configuration, e.g. CMAKE_OPTIONS=-DTHERMEXA_BUILD_TESTS=OFF
+CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps package-deps build package package-test bench clean
@@ -15,7 +17,7 @@ package-deps:
 	@tools/install-deps.sh tools/debian-packages.txt packaging/font-packages.txt packaging/package-tools.txt
 
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake --preset release
+	cmake --preset release $(CMAKE_OPTIONS)
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -29,8 +31,8 @@ test: build
 package: package-deps build
 	@tools/build-package.sh $(BUILD_DIR)
 
-package-test: package
-	@tools/package-test.sh $(BUILD_DIR)
+package-test:
+	@tools/package-test.sh
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD_DIR)

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs inside a throw-away Debian 12 root (tools/package-test.sh starts it there):
+#   1. builds the Debian package with ./dev package (tests and benchmarks not built);
+#   2. removes what only building needed, so that installing must bring the program's
+#      libraries and fonts from Debian through the package's dependencies;
+#   3. installs the package with apt-get and checks the installed program end to end
+#      (tests/e2e/test_installation.py: started as `thermexa` from another folder, results
+#      shown, English chosen, nothing written beside it);
+#   4. removes the package and checks that none of its files is left.
+# It installs and removes packages system-wide, hence the required argument.
+set -euo pipefail
+if [ "${1:-}" != --throwaway-machine ]; then
+    echo "usage: $0 --throwaway-machine   (changes the machine's packages; see tools/package-test.sh)" >&2
+    exit 2
+fi
+cd "$(dirname "$0")/.."
+export DEBIAN_FRONTEND=noninteractive
+step() { echo "=== package-install-test: $* ($SECONDS s)"; }
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+step "building the package"
+CMAKE_OPTIONS="-DTHERMEXA_BUILD_TESTS=OFF -DTHERMEXA_BUILD_BENCH=OFF" ./dev package
+deb=$(ls "$PWD"/build/release/thermexa_*_amd64.deb)
+
+step "removing what only building needed"
+mapfile -t fonts < <(grep -v -E '^\s*(#|$)' packaging/font-packages.txt)
+apt-get purge -y -qq build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools \
+    qt6-image-formats-plugins libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+    lintian file "${fonts[@]}" >/dev/null
+apt-get autoremove --purge -y -qq >/dev/null
+for pkg in libqt6widgets6 libqt6gui6 "${fonts[@]}"; do
+    if installed "$pkg"; then
+        echo "package-install-test: $pkg is still installed; the install would not show that it is brought in" >&2
+        exit 1
+    fi
+done
+
+step "installing $(basename "$deb") with apt-get"
+apt-get install -y "$deb"
+for pkg in thermexa libqt6widgets6 "${fonts[@]}"; do
+    installed "$pkg" || { echo "package-install-test: $pkg was not installed" >&2; exit 1; }
+done
+
+step "starting the installed program"
+THERMEXA_INSTALLED_PREFIX=/usr THERMEXA_STAGE_DIR="$PWD/build/release/stage" \
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/e2e/test_installation.py
+
+step "removing the package"
+mapfile -t files < <(dpkg-query -L thermexa)
+apt-get remove --purge -y thermexa
+left=()
+for path in "${files[@]}"; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    # Folders such as /usr/bin or the icon theme's stay when other packages own them too.
+    if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then
+        continue
+    fi
+    left+=("$path")
+done
+if [ ${#left[@]} -ne 0 ] || [ -e /usr/lib/thermexa ]; then
+    echo "package-install-test: left after removal: ${left[*]} $(ls -d /usr/lib/thermexa 2>/dev/null)" >&2
+    exit 1
+fi
+step "done: package $(stat -c %s "$deb") bytes; ${#files[@]} paths installed and removed"
