@@ -50,6 +50,7 @@ mapfile -t files < <(dpkg-query -L thermexa)
 apt-get remove --purge -y thermexa
 left=()
 for path in "${files[@]}"; do
+    [ "$path" != /. ] || continue
     [ -e "$path" ] || [ -L "$path" ] || continue
     # Folders such as /usr/bin or the icon theme's stay when other packages own them too.
     if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then
