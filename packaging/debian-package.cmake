@@ -12,12 +12,15 @@ set(CPACK_PACKAGE_CONTACT "Norvalen GmbH <thermexa@norvalen.de>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thermal elongation calculator for hot-runner nozzles")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Thermexa helps mould designers who install hot-runner nozzles in injection moulds. \
-From the nozzle length, tip angle, gate diameter, manifold height and temperature \
-difference it shows the nozzle's thermal elongation with the tip correction, the air gap \
-to leave in the cold mould and the cold length, next to an assembly drawing that names \
-every dimension. The windows are German; English, French and Italian are included.")
+# The long description, one line per line of the control file (lintian wants them short).
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Thermexa helps mould designers who install hot-runner nozzles in injection"
+  "moulds. From the nozzle length, tip angle, gate diameter, manifold height and"
+  "temperature difference it shows the nozzle's thermal elongation with the tip"
+  "correction, the air gap to leave in the cold mould and the cold length, next"
+  "to an assembly drawing that names every dimension."
+  "The windows are German; English, French and Italian are included, and the"
+  "chosen language is remembered for each user.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
