@@ -328,8 +328,10 @@ class ThermexaSession:
             shutil.copytree(stage_dir(), self.program_dir)
             for name in remove:
                 (self.program_dir / name).unlink()
-        elif remove:
-            raise ValueError("files can be removed from a copied program folder only")
+        else:
+            self.program_dir = None
+            if remove:
+                raise ValueError("files can be removed from a copied program folder only")
         self.home = self.root / "home"
         self.config = self.root / "config"
         self.cache = self.root / "cache"
@@ -380,8 +382,9 @@ class ThermexaSession:
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         with open(self.output, "wb") as output:
-            args, program = [str(self.program_dir / "Thermexa")], None
-            if self.command is not None:
+            if self.command is None:
+                args, program = [str(self.program_dir / "Thermexa")], None
+            else:
                 # Looked up on the session's PATH and named by the bare command, as a shell does.
                 args, program = [self.command], shutil.which(self.command, path=env["PATH"])
                 if program is None:
