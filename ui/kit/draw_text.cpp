@@ -203,6 +203,16 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
         if (fits)
             painter.setFont(*widened);
     }
+    // On a scaled screen, glyphs are placed by advances hinted to whole pixels at the
+    // unscaled size and then scaled, so that a dot's rounded-up advance leaves a visible
+    // gap behind it ("15. 12. 2026"). Placed by the face's own advances, in device pixels,
+    // letters are evenly spaced. Bold keeps its hinting: its emboldening widens the hinted
+    // advances only.
+    if (painter.device() && painter.device()->devicePixelRatioF() > 1.0 && !painter.font().bold()) {
+        QFont designSpaced = painter.font();
+        designSpaced.setHintingPreference(QFont::PreferVerticalHinting);
+        painter.setFont(designSpaced);
+    }
     const QFontMetrics metrics = painter.fontMetrics();
     const Layout layout(metrics, flags);
     const std::vector<Line> lines = layout.lines(text, box.width());

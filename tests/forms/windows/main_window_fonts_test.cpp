@@ -10,9 +10,12 @@
 #include "ui/kit/tlabel.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -284,6 +287,70 @@ TEST_F(MainWindowFonts, TitleBarLettersKeepABlankColumnBetweenThem)
     auto *label13 = component<QWidget>(&program.main(), QStringLiteral("Label13"));
     const QImage drawn = label13->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GE(rightmostInk(drawn, qRgb(255, 255, 255)), label13->width() - 6);
+}
+
+// The left edges of the ink runs (one per glyph) of a text drawn at the device pixel
+// ratio, in device pixels.
+QList<int> glyphLeftEdges(const QFont &font, const QString &text, qreal ratio)
+{
+    const QSize box(200, 16);
+    QImage image(box * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        TextDraw::draw(painter, {0, 0, box.width(), box.height()}, text, TextDraw::Left);
+    }
+    QList<int> edges;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool column = false;
+        for (int y = 0; y < image.height() && !column; ++y)
+            column = qGray(image.pixel(x, y)) < 128;
+        if (column && !inRun)
+            edges.append(x);
+        inRun = column;
+    }
+    return edges;
+}
+
+TEST_F(MainWindowFonts, TextAtDoubleScaleStandsWhereTheFacePlacesItsLetters)
+{
+    StartedProgram program(folder);
+    struct Text
+    {
+        const char *name;
+        const char *component; // whose font draws it
+        const char *text;      // letters that are one run of columns each
+    };
+    const Text texts[] = {
+        {"a table date in F1", "lblL", "15.12.2026"},
+        {"a title word in F3", "lblDescDeltaK", "Angusspunkt"},
+    };
+    for (const Text &t : texts) {
+        SCOPED_TRACE(t.name);
+        const QFont font =
+            fontOf(component<QObject>(&program.main(), QString::fromLatin1(t.component)))
+                ->toQFont();
+        const QString text = QString::fromUtf8(t.text);
+        const QList<int> edges = glyphLeftEdges(font, text, 2.0);
+        ASSERT_EQ(edges.size(), text.size()) << "one run of columns per letter";
+        // Where the face's own (unhinted) advances and bearings put each letter, doubled.
+        QFont design = font;
+        design.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(design);
+        QList<qreal> offsets;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qreal designLeft =
+                2 * (metrics.horizontalAdvance(text.left(i)) + metrics.leftBearing(text[i]));
+            offsets.append(edges[i] - designLeft);
+        }
+        const auto [lowest, highest] = std::minmax_element(offsets.cbegin(), offsets.cend());
+        EXPECT_LE(*highest - *lowest, 2.5) << "letters drift from their places by up to "
+                                           << *highest - *lowest << " device pixels in " << t.text;
+    }
 }
 
 TEST_F(MainWindowFonts, BoldResultZeroIsPlainAndUnlikeTheEight)
