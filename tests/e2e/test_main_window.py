@@ -229,5 +229,37 @@ class FramePlacement(harness.ThermexaTestCase):
         self.assertAlmostEqual(centre[0], 1280 / 2, delta=1, msg=f"frame {frame}")
         self.assertAlmostEqual(centre[1], 1024 / 2, delta=1, msg=f"frame {frame}")
 
+
+class ScaledWindows(harness.ThermexaTestCase):
+    """The main window at 100 %, 150 % and 200 %: the bold title bars stay bold."""
+
+    def title_ink(self, scale):
+        """White (caption) pixels of the K block's title bar, and the scale's area factor."""
+        session = self.session()
+        if scale != 1:
+            session.env["QT_SCALE_FACTOR"] = str(scale)
+        session.start()
+        # The scaled window is larger than the unscaled layout the main-window helper checks.
+        window = harness.MainWindow(session, session.find_window(harness.MAIN_WINDOW_TITLE))
+        image = window.settle()
+        _, _, width, height = window.geometry()
+        self.assertAlmostEqual(width, harness.CLIENT_WIDTH * scale, delta=1)
+        menu_bar = height - round(harness.CLIENT_HEIGHT * scale)
+        left, top = in_block(K_BLOCK, 5, 1)
+        title = (round(left * scale), menu_bar + round(top * scale),
+                 round((left + 241) * scale) - 1, menu_bar + round((top + 21) * scale) - 1)
+        self.assertEqual(dominant(image, title), GRAY, f"K title bar at {scale}x: {title}")
+        return count(image, title, lambda p: p == WHITE)
+
+    def test_title_bar_caption_keeps_its_weight_at_every_scale(self):
+        unscaled = self.title_ink(1)
+        self.assertGreater(unscaled, 150, "no caption in the K title bar")
+        for scale in (1.5, 2):
+            with self.subTest(scale=scale):
+                ink = self.title_ink(scale)
+                # Bold scaled keeps the unscaled bold's weight: ink grows with the area.
+                self.assertGreaterEqual(ink, 0.95 * unscaled * scale * scale,
+                                        f"{ink} caption pixels at {scale}x, {unscaled} at 1x")
+
 if __name__ == "__main__":
     harness.main()
