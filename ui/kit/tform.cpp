@@ -315,16 +315,17 @@ void TForm::centreOnScreen()
 
 bool TForm::event(QEvent *event)
 {
-    // The window manager tells the frame's size only once the window is on the screen:
-    // when it differs from what the window was centred with, centre it again, once.
+    // The window manager tells the frame's size only once it has framed the window, which
+    // it does before the window first shows: when the frame differs from what the window
+    // was centred with, centre it again, once, and never after the window was first
+    // exposed, so that it does not move under the user's hands.
     if (m_centreFramePending && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
-         event->type() == QEvent::WindowActivate)) {
-        const QMargins margins = knownFrameMargins();
-        if (margins != m_centredWithMargins) {
-            m_centreFramePending = false;
+        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+        const bool reframed = knownFrameMargins() != m_centredWithMargins;
+        if (reframed)
             centreOnScreen();
-        }
+        if (reframed || event->type() == QEvent::Expose)
+            m_centreFramePending = false;
     }
     if (event->type() == QEvent::WindowActivate) {
         // On activation without a focused control, the first control in tab order takes
