@@ -93,14 +93,13 @@ private:
     void drawMenuBarItem(const QStyleOptionMenuItem &item, QPainter *painter,
                          const QWidget *widget) const
     {
-        const bool open =
-            item.state.testFlag(State_Selected) &&
-            (item.state.testFlag(State_Sunken) || item.state.testFlag(State_HasFocus));
-        const bool hot = item.state.testFlag(State_Selected);
-        painter->fillRect(item.rect, (hot || open) ? Colors::clHighlight.toQColor()
-                                                   : Colors::clBtnFace.toQColor());
+        // The title under the pointer or with its menu open: a flat bar in the selection
+        // colour, the title in white on it.
+        const bool selected = item.state.testFlag(State_Selected);
+        painter->fillRect(item.rect,
+                          selected ? Colors::clHighlight.toQColor() : Colors::clBtnFace.toQColor());
         const QColor text = !item.state.testFlag(State_Enabled) ? Colors::clGrayText.toQColor()
-                            : (hot || open)                     ? Colors::clHighlightText.toQColor()
+                            : selected                          ? Colors::clHighlightText.toQColor()
                                                                 : Colors::clMenuText.toQColor();
         QPalette palette = item.palette;
         palette.setColor(QPalette::ButtonText, text);
