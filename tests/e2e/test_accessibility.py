@@ -39,16 +39,37 @@ def normalise(text):
     return text.replace("\r\n", "\n").replace("\r", "\n")
 
 
+def windows(tree):
+    """(role, name) of the application's visible top-level windows."""
+    return sorted((n["role"], n["name"]) for n in tree["children"] if "visible" in n["states"])
+
+
 class Accessibility(harness.ThermexaTestCase):
 
     def setUp(self):
         super().setUp()
-        session = self.session(accessibility=True)
-        window = session.start_main_window()
+        self.session = self.session(accessibility=True)
+        window = self.session.start_main_window()
         x, y, _, _ = window.geometry()
         left, top = window.client_offset()
         self.origin = (x + left, y + top)
-        self.nodes = list(harness.walk(session.accessibility_tree()))
+        self.tree = self.session.accessibility_tree()
+        self.nodes = list(harness.walk(self.tree))
+
+    def test_windows_are_announced_as_a_frame_and_a_dialog(self):
+        self.assertEqual(windows(self.tree), [("frame", " Thermexa")],
+                         "the main window should be a frame named by its caption")
+        self.session.chord("alt", "f")  # the "In&fo" button
+        self.session.find_window("Thermexa - Information")
+
+        def both_windows():
+            found = windows(self.session.accessibility_tree())
+            return found if len(found) == 2 else None
+
+        shown = harness.wait_until(both_windows, timeout=10,
+                                   what="the information window on the accessibility bus")
+        self.assertEqual(shown, [("dialog", "Thermexa - Information"), ("frame", " Thermexa")],
+                         "the information window should be a dialog named by its caption")
 
     def at(self, role, left, top):
         """Nodes of the role whose top-left corner is at the client position."""

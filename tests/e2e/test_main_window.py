@@ -5,6 +5,11 @@ fixed layout. The result blocks start at x 154; the K block's panel at y 4,
 the L block's at y 149.
 """
 
+import subprocess
+from io import BytesIO
+
+from PIL import Image
+
 import harness
 from pixels import (BEIGE, BLACK, GRAY, SILVER, WHITE, count, dominant, hex_colour, ink_columns,
                     is_blue, is_coloured, is_ink, mismatches)
@@ -136,6 +141,125 @@ class MainWindowLook(harness.ThermexaTestCase):
         self.assertEqual(len(set(hints[:5])), 5, "each list should show a hint of its own")
         self.assertEqual(hints[5], first_hint, "Tab from cmbTD back to cmbDL brings its hint back")
 
+
+ARROW_FACE = (0xD9, 0xD6, 0xC5)
+SELECTION = (0x0A, 0x24, 0x6A)
+
+
+def screen_shot(session):
+    """The whole screen: an opened list is a window of its own over the main window."""
+    data = subprocess.run(["import", "-window", "root", "png:-"], env=session.env,
+                          capture_output=True, timeout=20, check=True).stdout
+    return Image.open(BytesIO(data)).convert("RGB")
+
+
+def triangle_rows(image, left, top):
+    """Widths of the ink rows of the arrow button's triangle, top to bottom."""
+    rows = []
+    for y in range(top + 1, top + 20):
+        width = sum(1 for x in range(left + 40, left + 49) if image.getpixel((x, y)) == BLACK)
+        if width:
+            rows.append(width)
+    return rows
+
+
+class OpenedList(harness.ThermexaTestCase):
+    """cmbDL opened with the mouse: its ten entries drop down below the field."""
+
+    def test_list_drops_down_below_the_field_with_eight_entries(self):
+        session = self.session()
+        window = session.start_main_window()
+        window.settle()
+        x, y, _, _ = window.geometry()
+        left, top = window.client_offset()
+        field_left, field_top = x + left + LISTS["cmbDL"][0], y + top + LISTS["cmbDL"][1]
+        before = len(session.program_windows())
+        session.click(field_left + 44, field_top + 10)  # the arrow button
+        harness.wait_until(lambda: len(session.program_windows()) > before, timeout=5,
+                           what="the list to open")
+
+        def opened_look():
+            shot = screen_shot(session)
+            return shot if shot.getpixel((field_left + 20, field_top + 21)) == BLACK else None
+
+        shot = harness.wait_until(opened_look, timeout=5, what="the opened list to be painted")
+        # One-pixel black frame from the row below the field: 8 entries of 13 pixels.
+        bottom = field_top + 21 + 8 * 13 + 1
+        frame = [(fx, field_top + 21) for fx in range(field_left, field_left + 50, 3)]
+        frame += [(fx, bottom) for fx in range(field_left, field_left + 50, 3)]
+        frame += [(field_left, fy) for fy in range(field_top + 21, bottom + 1, 4)]
+        self.assertEqual(mismatches(shot, frame, BLACK), [], "frame of the opened list")
+        self.assertNotEqual(shot.getpixel((field_left + 20, bottom + 1)), BLACK,
+                            "the list should end after eight entries")
+        # Not laid over the field, its header or the menu bar: they still show.
+        header = (x + left + 44, y + top + 12, x + left + 109, y + top + 24)
+        self.assertGreater(count(shot, header, is_ink), 30, "the group header is covered")
+        self.assertEqual(shot.getpixel((field_left + 42, field_top + 2)), ARROW_FACE,
+                         "the field's arrow button is covered")
+        rows = triangle_rows(shot, field_left, field_top)
+        self.assertEqual(rows, sorted(rows), f"the triangle should point up while open: {rows}")
+        self.assertGreater(rows[-1], rows[0], f"the triangle should point up while open: {rows}")
+        # The chosen entry in the selection colours, the others on white.
+        entries = (field_left + 1, field_top + 22, field_left + 30, bottom - 1)
+        self.assertGreater(count(shot, entries, lambda p: p == SELECTION), 13 * 20,
+                           "no entry in the selection colour #0A246A")
+        self.assertGreater(count(shot, entries, lambda p: p == WHITE), 13 * 20 * 4,
+                           "the other entries should stand on white")
+
+        session.key("Escape")
+
+        def closed_look():
+            shot = screen_shot(session)
+            rows = triangle_rows(shot, field_left, field_top)
+            return rows if rows and rows[0] > rows[-1] else None
+
+        harness.wait_until(closed_look, timeout=5, what="the triangle to point down again")
+
+
+class FramePlacement(harness.ThermexaTestCase):
+
+    def test_whole_frame_is_centred_on_the_screen(self):
+        session = self.session()
+        window = session.start_main_window()
+        window.settle()
+        x, y, width, height = window.geometry()
+        left, right, top, bottom = window.frame_extents()
+        frame = (x - left, y - top, width + left + right, height + top + bottom)
+        centre = (frame[0] + frame[2] / 2, frame[1] + frame[3] / 2)
+        self.assertAlmostEqual(centre[0], 1280 / 2, delta=1, msg=f"frame {frame}")
+        self.assertAlmostEqual(centre[1], 1024 / 2, delta=1, msg=f"frame {frame}")
+
+
+class ScaledWindows(harness.ThermexaTestCase):
+    """The main window at 100 %, 150 % and 200 %: the bold title bars stay bold."""
+
+    def title_ink(self, scale):
+        """White (caption) pixels of the K block's title bar, and the scale's area factor."""
+        session = self.session()
+        if scale != 1:
+            session.env["QT_SCALE_FACTOR"] = str(scale)
+        session.start()
+        # The scaled window is larger than the unscaled layout the main-window helper checks.
+        window = harness.MainWindow(session, session.find_window(harness.MAIN_WINDOW_TITLE))
+        image = window.settle()
+        _, _, width, height = window.geometry()
+        self.assertAlmostEqual(width, harness.CLIENT_WIDTH * scale, delta=1)
+        menu_bar = height - round(harness.CLIENT_HEIGHT * scale)
+        left, top = in_block(K_BLOCK, 5, 1)
+        title = (round(left * scale), menu_bar + round(top * scale),
+                 round((left + 241) * scale) - 1, menu_bar + round((top + 21) * scale) - 1)
+        self.assertEqual(dominant(image, title), GRAY, f"K title bar at {scale}x: {title}")
+        return count(image, title, lambda p: p == WHITE)
+
+    def test_title_bar_caption_keeps_its_weight_at_every_scale(self):
+        unscaled = self.title_ink(1)
+        self.assertGreater(unscaled, 150, "no caption in the K title bar")
+        for scale in (1.5, 2):
+            with self.subTest(scale=scale):
+                ink = self.title_ink(scale)
+                # Bold scaled keeps the unscaled bold's weight: ink grows with the area.
+                self.assertGreaterEqual(ink, 0.95 * unscaled * scale * scale,
+                                        f"{ink} caption pixels at {scale}x, {unscaled} at 1x")
 
 if __name__ == "__main__":
     harness.main()

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleOption>
 
 TEST(Form, ClientAreaLiesBelowTheMenuAndHoldsTheAlignedControls)
 {
@@ -217,6 +218,77 @@ TEST(Menu, ItemsJoinTheirMenusAndRunTheirActions)
     EXPECT_EQ(executed, 1) << "a disabled action does not run";
 }
 
+namespace {
+
+const QColor kButtonFace(0xD4, 0xD0, 0xC8);
+const QColor kSelection(0x0A, 0x24, 0x6A);
+
+// How many pixels of the area are of the colour.
+int pixelsOf(const QImage &image, const QRect &area, QColor colour)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
+    return found;
+}
+
+// Pixels of light text (white, also smoothed at its edges) in the area.
+int lightPixels(const QImage &image, const QRect &area)
+{
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += qGray(image.pixel(x, y)) > 160;
+    return found;
+}
+
+} // namespace
+
+TEST(Menu, BarAndOpenedMenusUseTheClassicColours)
+{
+    TForm form;
+    form.setClientWidth(300);
+    form.setClientHeight(100);
+    auto *menu = new TMainMenu(&form);
+    auto *datei = new TMenuItem(menu);
+    datei->setCaption(QStringLiteral("&Datei"));
+    auto *beenden = new TMenuItem(datei);
+    beenden->setCaption(QStringLiteral("&Beenden"));
+    auto *info = new TMenuItem(datei);
+    info->setCaption(QStringLiteral("In&fo"));
+    form.setMenu(menu);
+    showAndWait(&form);
+    QMenuBar *bar = form.menuBar();
+
+    QImage image = grabImage(bar);
+    const QRect dateiBox = bar->actionGeometry(datei->qAction());
+    const QRect empty(dateiBox.right() + 1, 0, bar->width() - dateiBox.right() - 1, bar->height());
+    EXPECT_TRUE(areaIs(image, empty, kButtonFace)) << "the bar right of its items, bottom row too";
+    EXPECT_TRUE(areaIs(image, QRect(0, bar->height() - 1, bar->width(), 1), kButtonFace))
+        << "no line under the bar";
+
+    bar->setActiveAction(datei->qAction());
+    QMenu *opened = datei->submenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+    opened->setActiveAction(info->qAction());
+    image = grabImage(bar);
+    EXPECT_GT(pixelsOf(image, dateiBox, kSelection), dateiBox.width() * dateiBox.height() / 2)
+        << "the open title is highlighted in the selection colour";
+    EXPECT_GT(lightPixels(image, dateiBox), 10) << "with white text";
+
+    const QImage menuImage = grabImage(opened);
+    const QRect chosen = opened->actionGeometry(info->qAction());
+    const QRect other = opened->actionGeometry(beenden->qAction());
+    const int chosenArea = chosen.width() * chosen.height();
+    EXPECT_GT(pixelsOf(menuImage, chosen, kSelection), chosenArea * 3 / 4)
+        << "the chosen entry: a flat bar in the selection colour, no gradient";
+    EXPECT_GT(lightPixels(menuImage, chosen), 10) << "with white text";
+    EXPECT_GT(pixelsOf(menuImage, other, kButtonFace), other.width() * other.height() / 2)
+        << "the other entries on the button face";
+    bar->setActiveAction(nullptr);
+}
+
 TEST(Menu, RadioItemsAreCheckedByCodeOnly)
 {
     TMainMenu menu;
@@ -253,6 +325,56 @@ TEST(Menu, RadioItemsAreCheckedByCodeOnly)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(clickSender, languages[1]);
     EXPECT_EQ(sprache->Count(), 4);
+}
+
+namespace {
+
+// What a menu is told to draw for an item: a radio bullet (exclusive), a check box
+// (non-exclusive) or nothing.
+class MenuOptionProbe : public QMenu
+{
+public:
+    QStyleOptionMenuItem::CheckType checkType(QAction *action)
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.checkType;
+    }
+};
+
+} // namespace
+
+TEST(Menu, RadioItemsShowRadioBulletsOtherTicksCheckBoxes)
+{
+    TMainMenu menu;
+    auto *sprache = new TMenuItem(&menu);
+    struct Case
+    {
+        const char *name;
+        bool radio;
+        bool checked;
+        QStyleOptionMenuItem::CheckType expected;
+    };
+    const Case cases[] = {
+        {"radio item, ticked", true, true, QStyleOptionMenuItem::Exclusive},
+        {"radio item, not ticked", true, false, QStyleOptionMenuItem::Exclusive},
+        {"plain item, ticked", false, true, QStyleOptionMenuItem::NonExclusive},
+        {"plain item, not ticked", false, false, QStyleOptionMenuItem::NotCheckable},
+    };
+    MenuOptionProbe probe;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *item = new TMenuItem(sprache);
+        item->setCaption(QString::fromLatin1(c.name));
+        item->setGroupIndex(1);
+        item->setRadioItem(c.radio);
+        item->setChecked(c.checked);
+        EXPECT_EQ(probe.checkType(item->qAction()), c.expected);
+    }
+    // Turning an item back into a plain one gives it a check box again.
+    TMenuItem *first = sprache->items().first();
+    first->setRadioItem(false);
+    EXPECT_EQ(probe.checkType(first->qAction()), QStyleOptionMenuItem::NonExclusive);
 }
 
 TEST(Registry, EveryKitClassIsCreatedAttachedToItsEnclosingComponent)

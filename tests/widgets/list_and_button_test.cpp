@@ -9,8 +9,13 @@
 
 #include <QAbstractItemView>
 #include <QBuffer>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -172,6 +177,141 @@ TEST(FlatComboBox, PaintsTheFlatLook)
     EXPECT_TRUE(areaIs(image, QRect(1, 1, 38, 2), Qt::white)) << "field outside the selection";
 }
 
+namespace {
+
+QStringList numberedEntries(int count)
+{
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries.append(QString::number(100 + 10 * i));
+    return entries;
+}
+
+// The opened list's window (frame included) in screen coordinates.
+QRect popupRect(TFlatComboBox *list)
+{
+    const QWidget *popup = list->view()->window();
+    return QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+}
+
+// Rows of the opened list that show whole.
+int visibleEntries(TFlatComboBox *list)
+{
+    return list->view()->viewport()->height() / list->ItemHeight();
+}
+
+// Whether the arrow button's triangle points up: its widest row is its lowest.
+bool trianglePointsUp(const QImage &field)
+{
+    const QRect arrowFace(40, 1, 9, 19);
+    const QRect ink = inkBounds(field, kArrowFace, arrowFace);
+    if (!ink.isValid())
+        return false;
+    const auto rowWidth = [&](int y) {
+        return inkBounds(field, kArrowFace, QRect(40, y, 9, 1)).width();
+    };
+    return rowWidth(ink.bottom()) > rowWidth(ink.top());
+}
+
+} // namespace
+
+TEST(FlatComboBox, OpensBelowTheFieldAsWideAsItShowingAtMostEightEntries)
+{
+    struct Case
+    {
+        const char *name;
+        int entries;
+        int visible;
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"three entries", 3, 3, false},
+        {"eight entries", 8, 8, false},
+        {"ten entries scroll", 10, 8, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ListWindow w;
+        w.first->setItems(numberedEntries(c.entries));
+        w.first->setItemIndex(1);
+        showAndWait(&w.form);
+        w.first->showPopup();
+        QWidget *popup = w.first->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const QRect field(w.first->mapToGlobal(QPoint(0, 0)), w.first->size());
+        const QRect opened = popupRect(w.first);
+        EXPECT_EQ(opened.top(), field.bottom() + 1)
+            << "the list opens on the row below the field: " << rectText(opened) << " field "
+            << rectText(field);
+        EXPECT_EQ(opened.left(), field.left());
+        EXPECT_EQ(opened.width(), field.width()) << "as wide as the field";
+        EXPECT_EQ(opened.height(), c.visible * 13 + 2) << "13-pixel entries in a one-pixel frame";
+        EXPECT_EQ(visibleEntries(w.first), c.visible);
+        // The view lays its entries out, and shows its scroll bar, once events run.
+        QTRY_COMPARE(w.first->view()->verticalScrollBar()->isVisible(), c.scrollBar);
+
+        const QImage image = grabImage(popup);
+        EXPECT_TRUE(areaIs(image, QRect(0, 0, image.width(), 1), Qt::black)) << "frame top";
+        EXPECT_TRUE(areaIs(image, QRect(0, image.height() - 1, image.width(), 1), Qt::black))
+            << "frame bottom";
+        EXPECT_TRUE(areaIs(image, QRect(0, 0, 1, image.height()), Qt::black)) << "frame left";
+        EXPECT_TRUE(pixelIs(image, 2, 1 + 13 + 1, kHighlight)) << "the chosen entry, second row";
+        EXPECT_TRUE(inkBounds(image, kHighlight, QRect(1, 14, 30, 13)).isValid())
+            << "the chosen entry's text";
+        EXPECT_TRUE(pixelIs(image, 30, 1 + 6, Qt::white)) << "an entry not chosen, first row";
+        w.first->hidePopup();
+    }
+}
+
+TEST(FlatComboBox, OpensAboveTheFieldWhenTheScreenHasNoRoomBelow)
+{
+    ListWindow w;
+    w.first->setItems(numberedEntries(10));
+    showAndWait(&w.form);
+    const QRect screen = w.form.screen()->availableGeometry();
+    // The field's bottom 40 pixels above the screen's bottom: the 106-pixel list cannot fit.
+    w.form.move(w.form.x(), screen.bottom() - 40 - w.first->mapTo(&w.form, QPoint(0, 20)).y());
+    QTRY_COMPARE(w.first->mapToGlobal(QPoint(0, 20)).y(), screen.bottom() - 40);
+    w.first->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
+    const QRect field(w.first->mapToGlobal(QPoint(0, 0)), w.first->size());
+    const QRect opened = popupRect(w.first);
+    EXPECT_EQ(opened.bottom(), field.top() - 1) << rectText(opened) << " field " << rectText(field);
+    EXPECT_EQ(opened.height(), 8 * 13 + 2);
+    EXPECT_EQ(opened.left(), field.left());
+    w.first->hidePopup();
+}
+
+TEST(FlatComboBox, TrianglePointsUpWhileTheListIsOpenHoweverItCloses)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TFlatComboBox *)> close;
+    };
+    const Case cases[] = {
+        {"closed from code", [](TFlatComboBox *list) { list->hidePopup(); }},
+        {"closed with Escape",
+         [](TFlatComboBox *list) { QTest::keyClick(list->view(), Qt::Key_Escape); }},
+        {"an entry chosen with Return",
+         [](TFlatComboBox *list) { QTest::keyClick(list->view(), Qt::Key_Return); }},
+        {"the popup closed by the platform (a click elsewhere)",
+         [](TFlatComboBox *list) { list->view()->window()->hide(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ListWindow w;
+        showAndWait(&w.form);
+        ASSERT_FALSE(trianglePointsUp(grabImage(w.first))) << "closed: the triangle points down";
+        w.first->showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
+        EXPECT_TRUE(trianglePointsUp(grabImage(w.first))) << "open: the triangle points up";
+        c.close(w.first);
+        QTRY_VERIFY(!w.first->view()->window()->isVisible());
+        EXPECT_FALSE(trianglePointsUp(grabImage(w.first))) << "closed again: pointing down";
+    }
+}
+
 TEST(FlatSpeedButton, FaceFollowsHoverAndPressAndContentMovesWhilePressed)
 {
     TForm form;
@@ -235,6 +375,50 @@ TEST(FlatSpeedButton, FaceFollowsHoverAndPressAndContentMovesWhilePressed)
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).value<QObject *>(), button);
+}
+
+TEST(FlatSpeedButton, PressedAndDraggedOffShowsItsNormalFaceAndReleasingOutsideDoesNothing)
+{
+    TForm form;
+    form.setClientWidth(200);
+    form.setClientHeight(150);
+    auto *button = new TFlatSpeedButton(form.clientArea());
+    button->setBounds(32, 20, 90, 65);
+    button->setColor(Colors::clWhite);
+    button->setColorFocused(TColor(14805739));
+    button->setColorDown(TColor(12965593));
+    form.Loaded();
+    showAndWait(&form);
+    QSignalSpy clicks(button, &TFlatButtonBase::OnClick);
+    // The pointer is grabbed while the button is held: only moves arrive, no leave.
+    const auto moveHeld = [&](QPoint to) {
+        QMouseEvent move(QEvent::MouseMove, to, button->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+    };
+    QTest::mouseMove(button, QPoint(10, 10));
+    QTRY_VERIFY(button->isHovered());
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    struct Step
+    {
+        const char *name;
+        QPoint to;
+        QColor face;
+    };
+    const Step steps[] = {
+        {"dragged off to the right", {120, 10}, Qt::white},
+        {"dragged off below", {10, 90}, Qt::white},
+        {"back on the button", {20, 20}, kArrowFace},
+        {"off again", {-5, 30}, Qt::white},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        moveHeld(step.to);
+        EXPECT_TRUE(pixelIs(grabImage(button), 3, 3, step.face));
+    }
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, 30));
+    EXPECT_EQ(clicks.count(), 0) << "released outside: no click";
+    EXPECT_TRUE(pixelIs(grabImage(button), 3, 3, Qt::white)) << "released outside: normal face";
 }
 
 TEST(FlatSpeedButton, AltAcceleratorClicksWithoutTakingFocus)

@@ -26,9 +26,10 @@ void ShowTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
 
 } // namespace
 
-TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent)
-    : TForm(parent), FTables(std::move(tables))
+TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTables(std::move(tables))
 {
+    // Shown modally over the main window: a dialog to assistive technology.
+    setAccessibleKind(AccessibleKind::Dialog);
     const DescriptionReadResult built = BuildForm(*this, QStringLiteral("TfrmInfo"));
     if (!built)
         qFatal("The information window cannot be built: %s", qPrintable(built.message));
@@ -56,6 +57,4 @@ void TfrmInfo::FormShow(QObject * /*Sender*/)
     ShowTableInfo(tables ? &tables->grdDeltaPA : nullptr, lblPAVersion, lblPADate);
 }
 
-void TfrmInfo::Image1Click(QObject * /*Sender*/)
-{
-}
+void TfrmInfo::Image1Click(QObject * /*Sender*/) {}

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -16,7 +17,12 @@ namespace {
 const QString tahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 
 const QString courierNew = QStringLiteral("Courier New");
-const QString courierNewSubstitute = QStringLiteral("Liberation Mono");
+// Courier New's metric-compatible stand-ins, the first one installed wins. Nimbus Mono PS
+// (fonts-urw-base35) has Courier's 600-unit advance, a real bold face and a plain zero;
+// Liberation Mono's zero carries a dot that fills in at 13 pixels bold, so that "80,447"
+// reads as "88,447" in the results.
+const QStringList courierNewSubstitutes = {QStringLiteral("Nimbus Mono PS"),
+                                           QStringLiteral("Liberation Mono")};
 
 bool courierNewReplaced = false;
 
@@ -27,7 +33,12 @@ bool RegisterApplicationFonts()
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahomaFile))
         QFontDatabase::addApplicationFont(tahomaFile);
     if (!QFontDatabase::hasFamily(courierNew)) {
-        QFont::insertSubstitution(courierNew, courierNewSubstitute);
+        for (const QString &substitute : courierNewSubstitutes) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                QFont::insertSubstitution(courierNew, substitute);
+                break;
+            }
+        }
         courierNewReplaced = true;
     }
     return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
@@ -35,9 +46,9 @@ bool RegisterApplicationFonts()
 
 std::optional<SubstituteCell> SubstitutedFaceCell(const QString &requestedFamily, int pixelSize)
 {
-    // Liberation Mono carries no per-size vertical metrics; at the one height the windows
-    // use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel labels), where
-    // the substitute's rounded ascent and descent would give 11 + 4.
+    // The stand-ins carry no per-size vertical metrics of Courier New's; at the one height
+    // the windows use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel
+    // labels), where a stand-in's rounded ascent and descent differ (11 + 4, 13 + 5).
     if (courierNewReplaced && requestedFamily.compare(courierNew, Qt::CaseInsensitive) == 0 &&
         pixelSize == 13)
         return SubstituteCell{12, 4};

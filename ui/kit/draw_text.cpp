@@ -1,11 +1,14 @@
 #include "ui/kit/draw_text.h"
 
 #include "ui/kit/font_cell.h"
+#include "ui/kit/tfont.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace TextDraw {
@@ -118,11 +121,32 @@ int lineLeft(const TRect &box, int lineWidth, unsigned flags)
     return box.left;
 }
 
+// Qt emboldens a face without a bold face of its own by a fraction of the character
+// height, in device pixels: about one pixel at 96 dpi, but still about one device pixel
+// when the screen is scaled by 1.5 or 2, so bold text would look nearly regular there.
+// A second pass one device pixel to the right gives the stroke width the unscaled
+// emboldening has, scaled.
+qreal extraBoldOffset(const QPainter &painter)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (ratio <= 1.0 || !isSynthesisedBold(painter.font()))
+        return 0.0;
+    return 1.0 / ratio;
+}
+
+void drawRun(QPainter &painter, qreal extraBold, int x, int baseline, const QString &text)
+{
+    painter.drawText(QPoint(x, baseline), text);
+    if (extraBold > 0)
+        painter.drawText(QPointF(x + extraBold, baseline), text);
+}
+
 void drawSegments(QPainter &painter, const Layout &layout, int x, int baseline, const QString &text,
                   unsigned flags)
 {
+    const qreal extraBold = extraBoldOffset(painter);
     if (!(flags & ExpandTabs) || !text.contains(QLatin1Char('\t'))) {
-        painter.drawText(QPoint(x, baseline), text);
+        drawRun(painter, extraBold, x, baseline, text);
         return;
     }
     qsizetype start = 0;
@@ -130,7 +154,7 @@ void drawSegments(QPainter &painter, const Layout &layout, int x, int baseline, 
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
         const qsizetype end = tab < 0 ? text.size() : tab;
         const int segmentX = x + layout.width(text.left(start));
-        painter.drawText(QPoint(segmentX, baseline), text.mid(start, end - start));
+        drawRun(painter, extraBold, segmentX, baseline, text.mid(start, end - start));
         if (tab < 0)
             break;
         start = tab + 1;
@@ -163,6 +187,32 @@ QString stripAccelerator(const QString &text, int *underlined)
 
 int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flags)
 {
+    painter.save();
+    // A bold font narrowed to fit its boxes is drawn at its full width where the box has
+    // room for every line, so that its letters do not touch.
+    if (const std::optional<QFont> widened = widenedBold(painter.font())) {
+        const QFontMetrics narrowMetrics(painter.font());
+        const QFontMetrics wideMetrics(*widened);
+        const std::vector<Line> narrow = Layout(narrowMetrics, flags).lines(text, box.width());
+        const Layout wideLayout(wideMetrics, flags);
+        const std::vector<Line> wide = wideLayout.lines(text, box.width());
+        const bool fits = wide.size() == narrow.size() &&
+                          std::all_of(wide.cbegin(), wide.cend(), [&](const Line &line) {
+                              return wideLayout.width(line.text) <= box.width();
+                          });
+        if (fits)
+            painter.setFont(*widened);
+    }
+    // On a scaled screen, glyphs are placed by advances hinted to whole pixels at the
+    // unscaled size and then scaled, so that a dot's rounded-up advance leaves a visible
+    // gap behind it ("15. 12. 2026"). Placed by the face's own advances, in device pixels,
+    // letters are evenly spaced. Bold keeps its hinting: its emboldening widens the hinted
+    // advances only.
+    if (painter.device() && painter.device()->devicePixelRatioF() > 1.0 && !painter.font().bold()) {
+        QFont designSpaced = painter.font();
+        designSpaced.setHintingPreference(QFont::PreferVerticalHinting);
+        painter.setFont(designSpaced);
+    }
     const QFontMetrics metrics = painter.fontMetrics();
     const Layout layout(metrics, flags);
     const std::vector<Line> lines = layout.lines(text, box.width());
@@ -175,7 +225,6 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
     else if ((flags & SingleLine) && (flags & Bottom))
         top = box.bottom - lineHeight;
 
-    painter.save();
     if (!(flags & NoClip)) {
         const QRect clip = box.toQRect();
         if (clip.isNull()) {
@@ -196,7 +245,8 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
             const int letterX = x + layout.width(line.text.left(line.underline));
             const QFont plain = painter.font();
             painter.setFont(underlined);
-            painter.drawText(QPoint(letterX, baseline), line.text.mid(line.underline, 1));
+            drawRun(painter, extraBoldOffset(painter), letterX, baseline,
+                    line.text.mid(line.underline, 1));
             painter.setFont(plain);
         }
         y += lineHeight;

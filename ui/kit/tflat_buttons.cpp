@@ -4,6 +4,7 @@
 #include "ui/kit/tform.h"
 #include "ui/kit/timage.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 // ---------------------------------------------------------------------------------------
@@ -75,6 +76,19 @@ void TFlatButtonBase::leaveEvent(QEvent *event)
     m_hovered = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void TFlatButtonBase::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    // While a button is held the pointer is grabbed and no leave or enter event arrives:
+    // the face follows the pointer itself, so a pressed button dragged off shows its
+    // normal face (and its pressed one again on return).
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside != m_hovered) {
+        m_hovered = inside;
+        update();
+    }
 }
 
 QPoint TFlatButtonBase::paintFace(QPainter &painter) const

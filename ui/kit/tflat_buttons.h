@@ -50,6 +50,7 @@ protected:
 
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     virtual void clickedByUser();
 
 private:

@@ -1,29 +1,46 @@
 #include "ui/kit/tflat_combo_box.h"
 
 #include "ui/kit/active_control.h"
+#include "ui/kit/classic_style.h"
 #include "ui/kit/draw_text.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// Entries of the opened list, ItemHeight pixels high each.
-class FixedHeightDelegate : public QStyledItemDelegate
+// Entries of the opened list, ItemHeight pixels high each, drawn as the classic desktop
+// draws them: the text in the list's font, the chosen entry in the selection colours.
+class ClassicItemDelegate : public QStyledItemDelegate
 {
 public:
-    FixedHeightDelegate(const int *height, QObject *parent)
-        : QStyledItemDelegate(parent), m_height(height)
+    ClassicItemDelegate(const TFlatComboBox *list, const int *height, QObject *parent)
+        : QStyledItemDelegate(parent), m_list(list), m_height(height)
     {
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), *m_height};
     }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->fillRect(option.rect,
+                          selected ? Colors::clHighlight.toQColor() : Colors::clWindow.toQColor());
+        painter->setFont(m_list->Font()->toQFont());
+        painter->setPen(selected ? Colors::clHighlightText.toQColor()
+                                 : m_list->Font()->textColor());
+        TextDraw::draw(*painter, TRect::fromQRect(option.rect).inset(2, 0, 2, 0),
+                       index.data(Qt::DisplayRole).toString(),
+                       TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix);
+    }
 
 private:
+    const TFlatComboBox *m_list;
     const int *m_height;
 };
 
@@ -31,11 +48,18 @@ private:
 
 TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlCore(this)
 {
+    // Before the list's view exists: the style decides how the opened list is built.
+    QWidget::setStyle(classicStyle());
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
     setColor(Colors::clWindow);
     setMaxVisibleItems(8);
-    setItemDelegate(new FixedHeightDelegate(&m_itemHeight, this));
+    setItemDelegate(new ClassicItemDelegate(this, &m_itemHeight, this));
+    // The opened list takes over the list's palette: its frame is drawn in the window-text
+    // colour (black), its area in the window colour.
+    setPalette(classicPalette(palette()));
+    // The popup also closes without hidePopup() (a click elsewhere): follow its visibility.
+    view()->window()->installEventFilter(this);
     resize(145, 21);
     connect(this, &QComboBox::activated, this, &TFlatComboBox::userActivated);
 }
@@ -105,16 +129,34 @@ void TFlatComboBox::userActivated(int index)
 
 void TFlatComboBox::showPopup()
 {
-    m_popupOpen = true;
-    update();
+    setPopupOpen(true);
     QComboBox::showPopup();
+    setPopupOpen(view()->window()->isVisible());
 }
 
 void TFlatComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    m_popupOpen = false;
+    setPopupOpen(false);
+}
+
+void TFlatComboBox::setPopupOpen(bool open)
+{
+    if (open == m_popupOpen)
+        return;
+    m_popupOpen = open;
     update();
+}
+
+bool TFlatComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view()->window()) {
+        if (event->type() == QEvent::Show)
+            setPopupOpen(true);
+        else if (event->type() == QEvent::Hide)
+            setPopupOpen(false);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TFlatComboBox::focusInEvent(QFocusEvent *event)

@@ -7,7 +7,10 @@
 // A flat, list-only drop-down list: a field in Color with a one-pixel ColorBorder frame
 // and an 11-pixel arrow button at the right, filled ColorArrowBackground, framed in
 // ColorBorder, with a small triangle pointing down (up while the list is open). While it
-// has the focus and is closed, the chosen entry shows in the selection colours.
+// has the focus and is closed, the chosen entry shows in the selection colours. The list
+// opens below the field (above it when the screen has no room below), as wide as the
+// field, in a one-pixel black frame, DropDownCount entries of ItemHeight pixels at most
+// (a scroll bar for the rest), the chosen entry in the selection colours.
 // OnChange is raised only when the user changes the choice (mouse or keyboard, once per
 // step, after the text shows it), never for changes made by code; OnEnter when the list
 // becomes the window's active control (by click, Tab, or the window's first activation).
@@ -64,9 +67,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void userActivated(int index);
+    void setPopupOpen(bool open);
 
     int m_itemHeight = 13;
     TColor m_colorBorder = Colors::clBlack;

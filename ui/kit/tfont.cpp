@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -105,12 +106,19 @@ bool TFont::sameAs(const TFont &other) const
 
 namespace {
 
+// Whether the family has a bold face of its own; asked once per family.
 bool familyHasBoldFace(const QString &family)
 {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(family);
+    if (found != known.cend())
+        return *found;
     const QStringList styles = QFontDatabase::styles(family);
-    return std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+    const bool bold = std::any_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
         return QFontDatabase::bold(family, style);
     });
+    known.insert(family, bold);
+    return bold;
 }
 
 // Qt draws bold for a family without a bold face by emboldening the regular one, which
@@ -119,12 +127,13 @@ bool familyHasBoldFace(const QString &family)
 // bold face is only about half a pixel per character wider than its regular one, so the
 // emboldened captions would overflow the boxes they were laid out for (" 1.2mm" in the L
 // block's title bar). Advances are whole pixels here, so the nearest width is the regular
-// face's: take the added pixel back.
+// face's: take the added pixel back. Text drawing gives it back where the box has room
+// (see widenedBold), so that letters keep their gaps.
 constexpr int largestSizeWithBoldStrikes = 12;
 
 void narrowSynthesisedBold(QFont &font)
 {
-    if (font.pixelSize() <= largestSizeWithBoldStrikes || familyHasBoldFace(QFontInfo(font).family()))
+    if (font.pixelSize() <= largestSizeWithBoldStrikes || !isSynthesisedBold(font))
         return;
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
 }
@@ -156,6 +165,21 @@ QFont TFont::toQFont() const
     if (font.bold())
         narrowSynthesisedBold(font);
     return font;
+}
+
+bool isSynthesisedBold(const QFont &font)
+{
+    return font.bold() && !familyHasBoldFace(QFontInfo(font).family());
+}
+
+std::optional<QFont> widenedBold(const QFont &font)
+{
+    if (!font.bold() || font.letterSpacingType() != QFont::AbsoluteSpacing ||
+        font.letterSpacing() >= 0)
+        return std::nullopt;
+    QFont widened = font;
+    widened.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return widened;
 }
 
 void TFont::changed()

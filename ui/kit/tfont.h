@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QObject>
 
+#include <optional>
+
 // A control's font as descriptions set it (Font.Name, Font.Height, Font.Style, ...).
 // Height follows the platform's convention: a negative value is the character height in
 // pixels (-11 means 11 pixels, 8 points at 96 dpi), a positive value the cell height.
@@ -63,3 +65,12 @@ private:
 // a font is turned into a Qt font. Safe to call repeatedly; does nothing without a
 // QGuiApplication.
 void ensureKitFonts();
+
+// Whether Qt draws the font's bold by emboldening the regular face (the family has no bold
+// face of its own).
+bool isSynthesisedBold(const QFont &font);
+
+// A bold font whose emboldened advances toQFont() took back to fit the layout's boxes, at
+// its full emboldened width; nothing for any other font. Drawn this way where the box has
+// room, letters keep a visible gap.
+std::optional<QFont> widenedBold(const QFont &font);

@@ -1,6 +1,7 @@
 #include "ui/kit/tform.h"
 
 #include "ui/kit/control_core.h"
+#include "ui/kit/form_accessible.h"
 #include "ui/kit/tmenus.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,6 +69,7 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window), m_clientArea(new TFormClientArea(this)), m_font(new TFont(this)),
       m_icon(new TPicture(this))
 {
+    installFormAccessibility();
     connect(m_font, &TFont::OnChange, this, [this] { m_clientArea->propagateFont(); });
     connect(m_icon, &TPicture::OnChange, this, &TForm::iconChanged);
     applyWindowFlags();
@@ -273,10 +276,8 @@ void TForm::setVisible(bool visible)
         if (!m_shownBefore &&
             (m_position == Vcl::poScreenCenter || m_position == Vcl::poDesktopCenter ||
              m_position == Vcl::poMainFormCenter || m_position == Vcl::poOwnerFormCenter)) {
-            if (QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect available = screen->availableGeometry();
-                move(available.center() - QPoint(width() / 2, height() / 2));
-            }
+            centreOnScreen();
+            m_centreFramePending = true;
         }
         m_shownBefore = true;
         m_closing = false;
@@ -293,8 +294,39 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+QMargins TForm::knownFrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void TForm::centreOnScreen()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole frame is centred: title bar and borders included. A window's position is
+    // that of its frame's top-left corner.
+    m_centredWithMargins = knownFrameMargins();
+    const QSize outer = size().grownBy(m_centredWithMargins);
+    const QRect available = screen->availableGeometry();
+    move(available.left() + (available.width() - outer.width()) / 2,
+         available.top() + (available.height() - outer.height()) / 2);
+}
+
 bool TForm::event(QEvent *event)
 {
+    // The window manager tells the frame's size only once it has framed the window, which
+    // it does before the window first shows: when the frame differs from what the window
+    // was centred with, centre it again, once, and never after the window was first
+    // exposed, so that it does not move under the user's hands.
+    if (m_centreFramePending && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+        const bool reframed = knownFrameMargins() != m_centredWithMargins;
+        if (reframed)
+            centreOnScreen();
+        if (reframed || event->type() == QEvent::Expose)
+            m_centreFramePending = false;
+    }
     if (event->type() == QEvent::WindowActivate) {
         // On activation without a focused control, the first control in tab order takes
         // the focus (and is entered).
@@ -325,6 +357,7 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    m_centreFramePending = false;
     if (m_modalLoop)
         m_modalLoop->quit();
 }

@@ -5,6 +5,7 @@
 #include "ui/kit/tpicture.h"
 #include "ui/kit/vcl_types.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -71,8 +72,14 @@ class TForm : public QWidget
     Q_PROPERTY(bool Scaled READ Scaled WRITE setScaled)
 
 public:
+    // What the window is to assistive technology: an application window or a dialog.
+    enum class AccessibleKind { Frame, Dialog };
+
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
+
+    AccessibleKind accessibleKind() const { return m_accessibleKind; }
+    void setAccessibleKind(AccessibleKind role) { m_accessibleKind = role; }
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
@@ -146,6 +153,9 @@ protected:
 
 private:
     void layoutChrome();
+    // Moves the window so that its frame, as far as it is known, is centred on the screen.
+    void centreOnScreen();
+    QMargins knownFrameMargins() const;
     void applyWindowFlags();
     void applyTabOrder();
     void iconChanged();
@@ -170,7 +180,11 @@ private:
     int m_pixelsPerInch = 96;
     int m_textHeight = 13;
     bool m_scaled = true;
+    AccessibleKind m_accessibleKind = AccessibleKind::Frame;
     bool m_loading = true;
     bool m_shownBefore = false;
     bool m_closing = false;
+    // Centred before the window manager told the frame's size: centre again once it has.
+    bool m_centreFramePending = false;
+    QMargins m_centredWithMargins;
 };

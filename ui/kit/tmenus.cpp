@@ -1,8 +1,10 @@
 #include "ui/kit/tmenus.h"
 
+#include "ui/kit/classic_style.h"
 #include "ui/kit/tactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,6 +34,8 @@ void TMenuItem::addChildItem(TMenuItem *item)
 {
     if (!m_submenu) {
         m_submenu = new QMenu;
+        m_submenu->setStyle(classicStyle());
+        m_submenu->setPalette(classicPalette(m_submenu->palette()));
         m_submenu->setTitle(m_qaction->text());
         m_qaction->setMenu(m_submenu);
         // A submenu's click is its opening.
@@ -114,6 +118,17 @@ void TMenuItem::setRadioItem(bool radio)
     if (radio == m_radioItem)
         return;
     m_radioItem = radio;
+    // Menus draw a radio bullet, not a check box, for an action of an exclusive group. The
+    // group only marks the kind: the items themselves clear their siblings' ticks (by
+    // GroupIndex), so each radio item has a group of its own that never unticks anything.
+    if (radio) {
+        auto *group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        m_qaction->setActionGroup(group);
+    } else if (QActionGroup *group = m_qaction->actionGroup()) {
+        m_qaction->setActionGroup(nullptr);
+        delete group;
+    }
     applyState();
 }
 
@@ -171,7 +186,11 @@ void TMenuItem::Click()
 // ---------------------------------------------------------------------------------------
 // TMainMenu
 
-TMainMenu::TMainMenu(QObject *parent) : QObject(parent), m_menuBar(new QMenuBar) {}
+TMainMenu::TMainMenu(QObject *parent) : QObject(parent), m_menuBar(new QMenuBar)
+{
+    m_menuBar->setStyle(classicStyle());
+    m_menuBar->setPalette(classicPalette(m_menuBar->palette()));
+}
 
 TMainMenu::~TMainMenu()
 {

@@ -122,6 +122,31 @@ TEST_F(Accessibility, ResultFieldsReadTheirValueAndSayWhatTheyHold)
     }
 }
 
+TEST_F(Accessibility, WindowsAreAFrameAndADialogNamedByTheirCaptions)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    struct Window
+    {
+        const char *name;
+        QWidget *window;
+        QAccessible::Role role;
+        QString caption;
+    };
+    const Window windows[] = {
+        {"main window", &program.main(), QAccessible::Window, QStringLiteral(" Thermexa")},
+        {"information window", &program.info(), QAccessible::Dialog,
+         QStringLiteral("Thermexa - Information")},
+    };
+    for (const Window &w : windows) {
+        SCOPED_TRACE(w.name);
+        QAccessibleInterface *iface = accessible(w.window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), w.role) << "role " << int(iface->role());
+        EXPECT_EQ(iface->text(QAccessible::Name), w.caption);
+    }
+}
+
 TEST(LabelAccessibleName, IsTheCaptionWithoutAcceleratorMarks)
 {
     const struct

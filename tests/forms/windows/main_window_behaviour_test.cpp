@@ -7,8 +7,10 @@
 #include "ui/kit/tflat_combo_box.h"
 #include "ui/kit/tlabel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +137,36 @@ TEST_F(MainWindowBehaviour, ChangingOnlyTheGateDiameterChangesOnlyTheElongationR
     EXPECT_NE(after[1], before[1]) << "ΔL";
     EXPECT_EQ(after[2], before[2]) << "K";
     EXPECT_NE(after[3], before[3]) << "L + ΔL";
+}
+
+TEST_F(MainWindowBehaviour, EachListOpensBelowItsFieldWithAtMostEightEntries)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    for (const ListHint &entry : tabOrder) {
+        SCOPED_TRACE(entry.list);
+        TFlatComboBox *combo = list(program, entry.list);
+        ASSERT_GT(combo->count(), 0);
+        combo->showPopup();
+        QWidget *popup = combo->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const QRect field(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect opened(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+        const int visible = qMin(combo->count(), 8);
+        EXPECT_EQ(opened, QRect(field.left(), field.bottom() + 1, 50, visible * 13 + 2))
+            << "opened at (" << opened.x() << ", " << opened.y() << ") " << opened.width() << "x"
+            << opened.height() << ", field at (" << field.x() << ", " << field.y() << ")";
+        EXPECT_EQ(combo->view()->viewport()->height() / 13, visible);
+        combo->hidePopup();
+        EXPECT_FALSE(popup->isVisible());
+    }
+    // The nozzle lengths are the list with more entries than fit: it scrolls.
+    TFlatComboBox *cmbDL = list(program, "cmbDL");
+    ASSERT_EQ(cmbDL->count(), 10);
+    cmbDL->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cmbDL->view()->window()));
+    QTRY_VERIFY(cmbDL->view()->verticalScrollBar()->isVisible());
+    cmbDL->hidePopup();
 }
 
 TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsZeros)
