@@ -1,0 +1,89 @@
+// Whole language modules: read as the program reads a module file and, when they pass, checked
+// against both windows as a switch checks them, offscreen. Either step may refuse the module
+// with a message; the check changes nothing in the windows.
+
+#include "fuzz_check.h"
+
+#include "i18n/language_module.h"
+#include "i18n/recommendation_document.h"
+#include "ui/forms/Info_frm.h"
+#include "ui/forms/Main_frm.h"
+#include "ui/forms/language_switch.h"
+#include "ui/kit/description_reader.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+class NoViewer final : public DocumentOpener
+{
+public:
+    void openDocument(const QString &, const QString &) override {}
+};
+
+TfrmMain *mainWindow = nullptr;
+TfrmInfo *infoWindow = nullptr;
+
+// What a check must leave alone: captions, hints and places of every component.
+QString snapshot(const QWidget &window)
+{
+    QString text = window.windowTitle() + u'|' + QString::number(window.x()) + u',' +
+                   QString::number(window.y()) + u'|' + QString::number(window.width()) + u'x' +
+                   QString::number(window.height());
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        text += u'\n' + child->objectName() + u' ' + child->toolTip() + u' ' +
+                QString::number(child->geometry().x()) + u',' +
+                QString::number(child->geometry().y());
+        const QVariant caption = child->property("Caption");
+        if (caption.isValid())
+            text += u' ' + caption.toString();
+    }
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "module_fuzz";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+
+    // Both windows as the program builds them, beside an empty folder so nothing of the
+    // user's is read.
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    const QString settingsPath = folder.filePath(QStringLiteral("settings.ini"));
+    mainWindow = new TfrmMain(
+        folder.filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
+        [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
+        std::make_shared<NoViewer>());
+    infoWindow = new TfrmInfo([] { return mainWindow->Tables(); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    const LanguageModuleRead read = parseLanguageModule(content, QStringLiteral("Thermexa.ENU"));
+    FUZZ_CHECK(read.module.has_value() == read.error.isEmpty(), read.error);
+    if (!read.module)
+        return 0;
+
+    const QString mainBefore = snapshot(*mainWindow);
+    const QString infoBefore = snapshot(*infoWindow);
+    const DescriptionReadResult check =
+        LanguageSwitch::CheckLanguageModule(*read.module, {mainWindow, infoWindow});
+    FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
+    FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
+               QStringLiteral("the check changed a window (%1)").arg(check.message));
+    return 0;
+}
