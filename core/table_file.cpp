@@ -1,6 +1,7 @@
 #include "core/table_file.h"
 
 #include "core/cp1252.h"
+#include "core/shared_read_file.h"
 #include "core/table.h"
 #include "core/table_fields.h"
 #include "core/table_load_reporter.h"
@@ -14,8 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <utility>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ void reportFileError(TableLoadReporter &reporter, int textId, const QString &fil
 bool readWholeFile(const QString &fileName, QByteArray &bytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openForSharedReading(file))
         return false;
     // One byte more than the size, so the end of the file is seen in the same pass; files
     // that report no size (or grow meanwhile) are read on in chunks.
@@ -109,17 +110,17 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
         ++headerEnd;
     const qsizetype headerFields =
         TableFields::count(bytes.constData(), bytes.constData() + headerEnd, separator);
-    table.setColCount(std::max(fieldCount, 1));
     if (headerFields > std::numeric_limits<int>::max())
         return false; // more columns than a Table can count
     const int fieldCount = static_cast<int>(headerFields);
+    table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
     // The buffer changes owner, not place, so `data` stays valid.
     table.adoptText(std::move(bytes), separators + lines);
 
     // Fields beyond the header's count are not recorded (dropped).
-    std::vector<quint32> fieldEnds;
     // Grown as lines need it: the header's count can be far beyond any line's.
+    std::vector<quint32> fieldEnds;
     const std::size_t maxFields = static_cast<std::size_t>(fieldCount);
     int row = 0;
     quint32 lineStart = 0;
