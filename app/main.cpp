@@ -2,6 +2,7 @@
 // end inside its constructor), then the information window, hidden; the event loop shows
 // the main window and runs until it has been closed. No arguments are read.
 
+#include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/kit/application_fonts.h"
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));
     RegisterApplicationFonts();
 
-    TfrmMain frmMain(QApplication::applicationFilePath());
+    TfrmMain frmMain(ProgramFilePath());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
     frmMain.setInfoWindow(&frmInfo);
 
