@@ -1,6 +1,7 @@
-// Whole language modules: read as the program reads a module file and, when they pass, checked
-// against both windows as a switch checks them, offscreen. Either step may refuse the module
-// with a message; the check changes nothing in the windows.
+// Whole language modules: the input is written as a module file beside the program, read as a
+// switch reads it and, when it passes, checked against both windows as a switch checks them,
+// offscreen. Either step may refuse the module with a message; the check changes nothing in
+// the windows.
 
 #include "fuzz_check.h"
 
@@ -12,6 +13,7 @@
 #include "ui/kit/description_reader.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@ public:
     void openDocument(const QString &, const QString &) override {}
 };
 
+QTemporaryDir *folder = nullptr;
 TfrmMain *mainWindow = nullptr;
 TfrmInfo *infoWindow = nullptr;
 
@@ -58,12 +61,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
     // Both windows as the program builds them, beside an empty folder so nothing of the
     // user's is read.
-    static QTemporaryDir folder;
-    if (!folder.isValid())
+    folder = new QTemporaryDir;
+    if (!folder->isValid())
         return 1;
-    const QString settingsPath = folder.filePath(QStringLiteral("settings.ini"));
+    const QString settingsPath = folder->filePath(QStringLiteral("settings.ini"));
     mainWindow = new TfrmMain(
-        folder.filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
+        folder->filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
         [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
         std::make_shared<NoViewer>());
     infoWindow = new TfrmInfo([] { return mainWindow->Tables(); });
@@ -72,8 +75,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    const LanguageModuleRead read = parseLanguageModule(content, QStringLiteral("Thermexa.ENU"));
+    const QString path = folder->filePath(QStringLiteral("Thermexa.ENU"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
+            std::abort();
+    }
+    const LanguageModuleRead read = readLanguageModuleFile(path);
     FUZZ_CHECK(read.module.has_value() == read.error.isEmpty(), read.error);
     if (!read.module)
         return 0;

@@ -4,18 +4,13 @@
 
 #include "fuzz_check.h"
 
+#include "ui/kit/jpeg_decoder.h"
 #include "ui/kit/tpicture.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdint>
-
-namespace {
-
-constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -48,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(!picture.images().isEmpty() && picture.image() == picture.images().first(),
                QStringLiteral("decoded without an image"));
     for (const QImage &image : picture.images()) {
-        FUZZ_CHECK(!image.isNull() && qint64(image.width()) * image.height() <= MaxPixels,
+        FUZZ_CHECK(!image.isNull() && qint64(image.width()) * image.height() <= MaxDecodedPixels,
                    QStringLiteral("image %1 x %2").arg(image.width()).arg(image.height()));
         // Every scan line exists and can be read.
         volatile uchar sink = 0;

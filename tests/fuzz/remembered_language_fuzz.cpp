@@ -27,14 +27,19 @@ qint32 expectedLanguage(const QVariant &value)
     qlonglong number = 0;
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString();
-        const QStringView digits = QStringView(text).mid(text.startsWith(u'-') ? 1 : 0);
-        if (digits.isEmpty() || digits.size() > 11)
+        const bool negative = text.startsWith(u'-');
+        QStringView digits = QStringView(text).mid(negative ? 1 : 0);
+        if (digits.isEmpty())
             return 0;
         for (const QChar c : digits) {
             if (c.unicode() < u'0' || c.unicode() > u'9')
                 return 0;
         }
-        number = text.toLongLong(&ok);
+        while (digits.size() > 1 && digits.front() == u'0')
+            digits = digits.mid(1); // leading zeros change nothing
+        if (digits.size() > 10)
+            return 0;
+        number = digits.toLongLong(&ok) * (negative ? -1 : 1);
     } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Long ||
                value.typeId() == QMetaType::LongLong) {
         number = value.toLongLong(&ok);
