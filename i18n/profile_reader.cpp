@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringView>
 
+#include <algorithm>
+
 // Written by hand: QSettings sorts keys, merges duplicates and decodes escapes, while the
 // language list needs the entries exactly as they stand in the file.
 
@@ -68,7 +70,7 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
     QList<ProfileEntry> entries;
     bool inSection = false;
     bool sectionSeen = false;
-    for (QStringView rawLine : QStringView(text).split(u'\n')) {
+    for (QStringView rawLine : QStringView(text).tokenize(u'\n')) {
         if (rawLine.endsWith(u'\r'))
             rawLine.chop(1);
         const QStringView line = trimBlanks(rawLine);
@@ -96,10 +98,15 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName)
 {
     // Only regular files: opening a pipe of that name would wait for a writer forever.
-    if (!QFileInfo(filePath).isFile())
+    const QFileInfo info(filePath);
+    if (!info.isFile() || info.size() > ProfileFileMaxSize)
         return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parseProfileSection(file.readAll(), sectionName);
+    // One byte more than the limit tells a file that grew since its size was taken.
+    const QByteArray content = file.read(std::min(info.size(), ProfileFileMaxSize) + 1);
+    if (content.size() > ProfileFileMaxSize || file.error() != QFileDevice::NoError)
+        return {};
+    return parseProfileSection(content, sectionName);
 }

@@ -21,9 +21,12 @@ inline constexpr qsizetype ProfileValueMaxLength = 2047;
 // enclosed in matching quotes ("..." or '...') loses them; values are cut to
 // ProfileValueMaxLength characters. Lines starting with ";" and lines without "=" are
 // skipped; duplicate keys are all kept. The file is read as UTF-8 (a leading BOM is skipped).
-// A missing or unreadable file, anything but a regular file, or a missing section gives no
-// entries.
+// A missing or unreadable file, anything but a regular file, a file larger than
+// ProfileFileMaxSize, or a missing section gives no entries.
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName);
+
+// Larger profile files are not read: a list of languages takes a few hundred bytes.
+inline constexpr qint64 ProfileFileMaxSize = 1024 * 1024;
 
 // The same for profile text already in memory.
 QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString &sectionName);

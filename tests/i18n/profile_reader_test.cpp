@@ -147,6 +147,40 @@ TEST(ProfileFileTest, ReadsAFileFromDisk)
     EXPECT_EQ(entries, expected) << describe(entries);
 }
 
+// A list of languages is small: a file above the limit is not read (50 MB of "a=b" lines
+// took seconds and gigabytes), one of exactly the limit is.
+TEST(ProfileFileTest, FilesAboveTheLimitGiveNoEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray head = "[SPRACHEN]\n1031=Deutsch\n";
+    const struct
+    {
+        const char *name;
+        qint64 size;
+        bool read;
+    } cases[] = {
+        {"exactly the limit", ProfileFileMaxSize, true},
+        {"one byte more", ProfileFileMaxSize + 1, false},
+        {"ten times the limit", 10 * ProfileFileMaxSize, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(QStringLiteral("Language.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray content = head;
+        content += QByteArray(c.size - head.size() - 1, 'a');
+        content += '\n';
+        ASSERT_EQ(file.write(content), c.size);
+        file.close();
+        const QList<ProfileEntry> entries =
+            readProfileSection(file.fileName(), QStringLiteral("SPRACHEN"));
+        const QList<ProfileEntry> expected =
+            c.read ? QList<ProfileEntry>{{"1031", "Deutsch"}} : QList<ProfileEntry>{};
+        EXPECT_EQ(entries, expected) << describe(entries);
+    }
+}
+
 TEST(ProfileFileTest, MissingFileGivesNoEntries)
 {
     QTemporaryDir dir;
