@@ -1,8 +1,11 @@
 #include "i18n/profile_reader.h"
 
+#include "core/cp1252.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringView>
 
 #include <algorithm>
@@ -60,12 +63,24 @@ QStringView sectionHeaderName(QStringView line)
 
 } // namespace
 
+QString decodeProfileText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp1252::decode(bytes);
+}
+
 QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString &sectionName)
 {
-    QByteArrayView bytes(content);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = decodeProfileText(content);
 
     QList<ProfileEntry> entries;
     bool inSection = false;

@@ -45,6 +45,20 @@ TEST_P(ProfileSectionTest, ReadsTheSectionLikeAWindowsProfile)
 const QString de = QStringLiteral("Deutsch");
 const QString en = QStringLiteral("English");
 
+// `text` as UTF-16 bytes with the byte-order mark of that byte order.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+const QString frenchList = QStringLiteral("[SPRACHEN]\r\n1031=Deutsch\r\n1036=Français\r\n");
+
 const ProfileCase profileCases[] = {
     {"PlainEntriesInFileOrder",
      "[SPRACHEN]\n1033=English\n1031=Deutsch\n",
@@ -89,6 +103,17 @@ const ProfileCase profileCases[] = {
      "[SPRACHEN]\n1036=Fran\xC3\xA7"
      "ais\n1049=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9\n",
      {{"1036", QString::fromUtf8("Français")}, {"1049", QString::fromUtf8("Русский")}}},
+    {"Windows1252WithoutMark", "[SPRACHEN]\n1036=Fran\xE7" "ais\n1031=Deutsch \x80\n",
+     {{"1036", QString::fromUtf8("Français")}, {"1031", QString::fromUtf8("Deutsch €")}}},
+    {"Windows1252WhereOneSequenceIsNotUtf8",
+     "[SPRACHEN]\n1036=Fran\xC3\xA7" "ais\n1040=Italiano \xE0\n",
+     {{"1036", QString::fromUtf8("FranÃ§ais")}, {"1040", QString::fromUtf8("Italiano à")}}},
+    {"Utf16LittleEndianWithMark", utf16(frenchList, false),
+     {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
+    {"Utf16BigEndianWithMark", utf16(frenchList, true),
+     {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
+    {"Utf8MarkBeforeNonUtf8BytesStaysUtf8", "\xEF\xBB\xBF[SPRACHEN]\n1036=Fran\xE7" "ais\n",
+     {{"1036", QString::fromUtf8("Fran\uFFFDais")}}},
     {"MissingSection", "[Other]\n1031=Deutsch\n", {}},
     {"SectionNamePrefixDoesNotMatch", "[SPRACHENX]\n1031=Deutsch\n", {}},
     {"EmptyContent", "", {}},
