@@ -313,8 +313,12 @@ LanguageModuleRead readLanguageModuleFile(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return invalid(filePath, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
-    // One byte more than allowed tells a file that grew since its size was taken.
-    const QByteArray content = file.read(LanguageModuleMaxSize + 1);
+    // Only what the file holds is allocated; one byte more than its size tells a file that
+    // grew since its size was taken, and such a file is read on up to one byte over the limit.
+    const qint64 expected = info.size();
+    QByteArray content = file.read(expected + 1);
+    if (content.size() > expected && file.error() == QFileDevice::NoError)
+        content += file.read(LanguageModuleMaxSize + 1 - content.size());
     if (file.error() != QFileDevice::NoError)
         return invalid(filePath, QStringLiteral("cannot be read: %1").arg(file.errorString()));
     return parseLanguageModule(content, filePath);
