@@ -11,7 +11,13 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program reads no command line, and neither may the toolkit: its own options
+    // (-reverse, -geometry, -platform, ...) would take effect otherwise. The application object
+    // gets the program's name alone; it keeps the count and the array for its whole life.
+    static char programName[] = "Thermexa";
+    static char *programArguments[] = {argc > 0 ? argv[0] : programName, nullptr};
+    static int programArgumentCount = 1;
+    QApplication application(programArgumentCount, programArguments);
     QApplication::setOrganizationName(QStringLiteral("Norvalen"));
     QApplication::setApplicationName(QStringLiteral("Thermexa"));
     QApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));

@@ -365,12 +365,14 @@ class ThermexaSession:
 
     # -- the program ---------------------------------------------------------------------------
 
-    def start(self):
+    def start(self, arguments=()):
+        """Starts the program; `arguments` go onto its command line (which it must not read)."""
         env = dict(self.env)
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         with open(self.output, "wb") as output:
-            self.program = self.keeper.start([str(self.program_dir / "Thermexa")], env=env,
+            self.program = self.keeper.start([str(self.program_dir / "Thermexa"), *arguments],
+                                             env=env,
                                              cwd=self.elsewhere, stdout=output,
                                              stderr=subprocess.STDOUT)
         return self.program
