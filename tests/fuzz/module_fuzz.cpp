@@ -1,7 +1,11 @@
 // Whole language modules: the input is written as a module file beside the program, read as a
 // switch reads it and, when it passes, checked against both windows as a switch checks them,
 // offscreen. Either step may refuse the module with a message; the check changes nothing in
-// the windows.
+// the windows. A module that passes must fail once cut at its last line end.
+//
+// A changed byte breaks the end marker's digest, so the input is also sealed as the builder
+// seals a module (the end marker appended) and read again: that reaches the sections and the
+// windows' check with whatever the input holds.
 
 #include "fuzz_check.h"
 
@@ -49,6 +53,18 @@ QString snapshot(const QWidget &window)
     return text;
 }
 
+// Checks a module that was read against both windows.
+void checkAgainstWindows(const LanguageModule &module)
+{
+    const QString mainBefore = snapshot(*mainWindow);
+    const QString infoBefore = snapshot(*infoWindow);
+    const DescriptionReadResult check =
+        LanguageSwitch::CheckLanguageModule(module, {mainWindow, infoWindow});
+    FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
+    FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
+               QStringLiteral("the check changed a window (%1)").arg(check.message));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -84,15 +100,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const LanguageModuleRead read = readLanguageModuleFile(path);
     FUZZ_CHECK(read.module.has_value() == read.error.isEmpty(), read.error);
-    if (!read.module)
+    if (read.module) {
+        const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+        const qsizetype lastLineEnd = content.lastIndexOf('\n', content.size() - 2);
+        const LanguageModuleRead cut =
+            parseLanguageModule(content.left(lastLineEnd + 1), QStringLiteral("Thermexa.ENU"));
+        FUZZ_CHECK(!cut.module, QStringLiteral("a module cut after %1 bytes passed").arg(lastLineEnd + 1));
+        checkAgainstWindows(*read.module);
         return 0;
+    }
 
-    const QString mainBefore = snapshot(*mainWindow);
-    const QString infoBefore = snapshot(*infoWindow);
-    const DescriptionReadResult check =
-        LanguageSwitch::CheckLanguageModule(*read.module, {mainWindow, infoWindow});
-    FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
-    FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
-               QStringLiteral("the check changed a window (%1)").arg(check.message));
+    QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!body.endsWith('\n'))
+        body += '\n';
+    const LanguageModuleRead sealed =
+        parseLanguageModule(sealLanguageModule(body), QStringLiteral("Thermexa.ENU"));
+    FUZZ_CHECK(sealed.module.has_value() == sealed.error.isEmpty(), sealed.error);
+    if (sealed.module)
+        checkAgainstWindows(*sealed.module);
     return 0;
 }
