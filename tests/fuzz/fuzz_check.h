@@ -18,8 +18,8 @@
 }
 
 // FUZZ_CHECK(condition, detail): `detail` (a QString) says what was expected and what came.
-#define FUZZ_CHECK(condition, detail)                                                           \
-    do {                                                                                        \
-        if (!(condition))                                                                       \
-            fuzzFailure(#condition, __FILE__, __LINE__, (detail));                              \
+#define FUZZ_CHECK(condition, detail)                                                              \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            fuzzFailure(#condition, __FILE__, __LINE__, (detail));                                 \
     } while (false)

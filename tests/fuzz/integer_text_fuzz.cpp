@@ -65,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<qint32> value = textToInt32(text);
     const std::optional<qint32> expected = expectedValue(text);
-    FUZZ_CHECK(value == expected, QStringLiteral("'%1' gave %2, expected %3")
-                                      .arg(text, value ? QString::number(*value) : QStringLiteral("none"),
-                                           expected ? QString::number(*expected) : QStringLiteral("none")));
+    FUZZ_CHECK(value == expected,
+               QStringLiteral("'%1' gave %2, expected %3")
+                   .arg(text, value ? QString::number(*value) : QStringLiteral("none"),
+                        expected ? QString::number(*expected) : QStringLiteral("none")));
     if (value)
         FUZZ_CHECK(textToInt32(QString::number(*value)) == value, text);
     return 0;

@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype lastLineEnd = content.lastIndexOf('\n', content.size() - 2);
         const LanguageModuleRead cut =
             parseLanguageModule(content.left(lastLineEnd + 1), QStringLiteral("Thermexa.ENU"));
-        FUZZ_CHECK(!cut.module, QStringLiteral("a module cut after %1 bytes passed").arg(lastLineEnd + 1));
+        FUZZ_CHECK(!cut.module,
+                   QStringLiteral("a module cut after %1 bytes passed").arg(lastLineEnd + 1));
         checkAgainstWindows(*read.module);
         return 0;
     }

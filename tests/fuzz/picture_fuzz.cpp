@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TPicture picture;
     picture.setData(bytes);
     const QString error = picture.errorString();
-    FUZZ_CHECK(picture.checkData(bytes) == error,
-               QStringLiteral("assigning: '%1', checking: '%2'").arg(error, picture.checkData(bytes)));
+    FUZZ_CHECK(
+        picture.checkData(bytes) == error,
+        QStringLiteral("assigning: '%1', checking: '%2'").arg(error, picture.checkData(bytes)));
     if (!error.isEmpty()) {
         FUZZ_CHECK(picture.isEmpty() && picture.images().isEmpty() && picture.Data().isEmpty(),
                    error);

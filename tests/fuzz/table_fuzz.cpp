@@ -95,24 +95,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QStringList lines = linesOf(content);
     if (lines.isEmpty()) {
-        FUZZ_CHECK(table.ColCount() == 2 && table.RowCount() == 2 && table.Cells(0, 0).isEmpty(),
-                   QStringLiteral("no lines, yet %1 x %2").arg(table.ColCount()).arg(table.RowCount()));
+        FUZZ_CHECK(
+            table.ColCount() == 2 && table.RowCount() == 2 && table.Cells(0, 0).isEmpty(),
+            QStringLiteral("no lines, yet %1 x %2").arg(table.ColCount()).arg(table.RowCount()));
         return 0;
     }
     // An empty header line has no fields: the Table keeps one column, every row stays empty.
     const int headerFields = CountFields(lines.first(), separator);
     const int fieldCount = std::max(headerFields, 1);
-    FUZZ_CHECK(table.ColCount() == fieldCount,
-               QStringLiteral("ColCount %1, header has %2 fields").arg(table.ColCount()).arg(fieldCount));
-    FUZZ_CHECK(table.RowCount() == lines.size(),
-               QStringLiteral("RowCount %1, file has %2 lines").arg(table.RowCount()).arg(lines.size()));
+    FUZZ_CHECK(
+        table.ColCount() == fieldCount,
+        QStringLiteral("ColCount %1, header has %2 fields").arg(table.ColCount()).arg(fieldCount));
+    FUZZ_CHECK(
+        table.RowCount() == lines.size(),
+        QStringLiteral("RowCount %1, file has %2 lines").arg(table.RowCount()).arg(lines.size()));
     for (int row = 0; row < lines.size(); ++row) {
         const TCSVArray fields = SplitLine(lines[row], headerFields, separator);
         for (int col = 0; col < fieldCount; ++col) {
             const QString expected = col < fields.size() ? fields[col] : QString();
             FUZZ_CHECK(table.Cells(col, row) == expected,
                        QStringLiteral("Cells[%1, %2] = '%3', the line gives '%4'")
-                           .arg(col).arg(row).arg(table.Cells(col, row), expected));
+                           .arg(col)
+                           .arg(row)
+                           .arg(table.Cells(col, row), expected));
         }
         FUZZ_CHECK(table.Cells(fieldCount, row).isEmpty() && table.Cells(-1, row).isEmpty(),
                    QStringLiteral("a cell beside row %1").arg(row));
@@ -123,12 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString a = table.Cells(0, lastRow);
     const QString b = table.Cells(table.ColCount() - 1, lastRow);
     const int row = FindRow(a, b, table);
-    FUZZ_CHECK(row >= 0 && row <= lastRow,
-               QStringLiteral("FindRow('%1', '%2') = %3 of %4 rows").arg(a, b).arg(row).arg(lastRow + 1));
+    FUZZ_CHECK(
+        row >= 0 && row <= lastRow,
+        QStringLiteral("FindRow('%1', '%2') = %3 of %4 rows").arg(a, b).arg(row).arg(lastRow + 1));
     for (int col = 0; col < table.ColCount(); ++col) {
         const int found = FindColumn(table.Cells(col, 0), table);
         FUZZ_CHECK(found >= 0 && found <= col && table.Cells(found, 0) == table.Cells(col, 0),
-                   QStringLiteral("FindColumn('%1') = %2, header cell %3").arg(table.Cells(col, 0)).arg(found).arg(col));
+                   QStringLiteral("FindColumn('%1') = %2, header cell %3")
+                       .arg(table.Cells(col, 0))
+                       .arg(found)
+                       .arg(col));
     }
     QString date;
     QString version;
