@@ -293,9 +293,10 @@ LanguageModuleRead parseLanguageModule(const QByteArray &content, const QString 
         QStringList ids;
         for (int id : missing)
             ids.append(QString::number(id));
-        return invalid(origin, atLine(stringTableLine, QStringLiteral("string table: texts missing: "
-                                                                      "%1")
-                                                           .arg(ids.join(QStringLiteral(", ")))));
+        return invalid(origin,
+                       atLine(stringTableLine, QStringLiteral("string table: texts missing: "
+                                                              "%1")
+                                                   .arg(ids.join(QStringLiteral(", ")))));
     }
     return {LanguageModule(std::move(strings), std::move(descriptions)), QString()};
 }

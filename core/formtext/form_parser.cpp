@@ -35,8 +35,7 @@ QString expectation(const char *what)
 }
 
 template <typename Build>
-    requires std::is_invocable_r_v<QString, Build>
-QString expectation(Build &&build)
+requires std::is_invocable_r_v<QString, Build> QString expectation(Build &&build)
 {
     return build();
 }
@@ -149,10 +148,10 @@ private:
         property.name = expectIdentifier("a setting name");
         while (m_token.isSymbol('.')) {
             advance();
-            property.name += QLatin1Char('.') + expectIdentifier([&property] {
-                                 return QStringLiteral("a name after '.' in %1")
-                                     .arg(quoted(property.name));
-                             });
+            property.name +=
+                QLatin1Char('.') + expectIdentifier([&property] {
+                    return QStringLiteral("a name after '.' in %1").arg(quoted(property.name));
+                });
         }
         expectSymbol('=', [&property] {
             return QStringLiteral("after the setting name %1").arg(quoted(property.name));

@@ -142,7 +142,8 @@ TEST(ListCollationLocale, FollowsTheCollationSettingNotTheMessageLanguage)
         {"messages in C", {"LANG=de_DE.UTF-8", "LC_MESSAGES=C"}, "de_DE Äste,Ost,Zug"},
         {"Swedish messages", {"LANG=de_DE.UTF-8", "LANGUAGE=sv"}, "de_DE Äste,Ost,Zug"},
         {"Swedish collation", {"LANG=de_DE.UTF-8", "LC_COLLATE=sv_SE.UTF-8"}, "sv_SE Ost,Zug,Äste"},
-        {"LC_ALL above LC_COLLATE", {"LC_ALL=sv_SE.UTF-8", "LC_COLLATE=de_DE.UTF-8"},
+        {"LC_ALL above LC_COLLATE",
+         {"LC_ALL=sv_SE.UTF-8", "LC_COLLATE=de_DE.UTF-8"},
          "sv_SE Ost,Zug,Äste"},
     };
     for (const auto &c : cases) {

@@ -27,7 +27,9 @@ TEST(ViewerArgument, PathWhenItsBytesSpellAStringElseAFileUrl)
     } cases[] = {
         {"plain", "/opt/thermexa/empfehlung_l_de.html",
          QStringLiteral("/opt/thermexa/empfehlung_l_de.html")},
-        {"UTF-8 folder", "/opt/Thermexa Pr\xC3\xBC" "fung/empfehlung_l_de.html",
+        {"UTF-8 folder",
+         "/opt/Thermexa Pr\xC3\xBC"
+         "fung/empfehlung_l_de.html",
          QStringLiteral("/opt/Thermexa Prüfung/empfehlung_l_de.html")},
         {"Latin-1 folder", "/tmp/caf\xE9/empfehlung_l_de.html",
          QStringLiteral("file:///tmp/caf%E9/empfehlung_l_de.html")},
@@ -67,7 +69,12 @@ protected:
     QTemporaryDir dir;
 };
 
-const QByteArray oddNames[] = {"caf\xE9", "Thermexa Pr\xFC" "fung", "\xFF\xFE", "Pr\xC3\xBC" "fung"};
+const QByteArray oddNames[] = {"caf\xE9",
+                               "Thermexa Pr\xFC"
+                               "fung",
+                               "\xFF\xFE",
+                               "Pr\xC3\xBC"
+                               "fung"};
 
 TEST_F(OddFolderTest, FilesBesideTheExecutableAreFoundWhateverTheFolderIsCalled)
 {

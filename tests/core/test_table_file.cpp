@@ -64,7 +64,8 @@ public:
         if (range == MAP_FAILED)
             return;
         FBegin = static_cast<char *>(range);
-        FValid = mapPieces(';', 0, separators) && (!fieldAfter || mapPieces('x', separators, Piece));
+        FValid =
+            mapPieces(';', 0, separators) && (!fieldAfter || mapPieces('x', separators, Piece));
     }
     ~MappedLine()
     {
@@ -89,8 +90,8 @@ private:
         const std::vector<char> piece(Piece, byte);
         bool ok = ::pwrite(file, piece.data(), Piece, 0) == static_cast<ssize_t>(Piece);
         for (std::size_t at = from; ok && at < from + size; at += Piece)
-            ok = ::mmap(FBegin + at, Piece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE,
-                        file, 0) != MAP_FAILED;
+            ok = ::mmap(FBegin + at, Piece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, file,
+                        0) != MAP_FAILED;
         ::close(file);
         return ok;
     }

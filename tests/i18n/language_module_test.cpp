@@ -104,8 +104,9 @@ TEST(LanguageModuleParseTest, AcceptsByteOrderMarkAndCrLf)
 
 TEST(LanguageModuleParseTest, ModuleWithoutDescriptionsIsValid)
 {
-    const LanguageModuleRead read = parseLanguageModule(
-        complete("THERMEXA-LANGUAGE-MODULE 2\n\n@STRINGTABLE\n5000=Thermexa\n"), QStringLiteral("m"));
+    const LanguageModuleRead read =
+        parseLanguageModule(complete("THERMEXA-LANGUAGE-MODULE 2\n\n@STRINGTABLE\n5000=Thermexa\n"),
+                            QStringLiteral("m"));
     ASSERT_TRUE(read.module.has_value()) << read.error.toStdString();
     EXPECT_TRUE(read.module->descriptions().isEmpty());
     EXPECT_EQ(read.module->strings().value(5000), QStringLiteral("Thermexa"));
@@ -142,9 +143,8 @@ class LanguageModuleInvalidTest : public testing::TestWithParam<InvalidCase>
 TEST_P(LanguageModuleInvalidTest, RejectsWithAPreciseReason)
 {
     const InvalidCase &c = GetParam();
-    const LanguageModuleRead read = parseLanguageModule(c.sealed ? sealLanguageModule(c.content)
-                                                                 : c.content,
-                                                        QStringLiteral("/x/Thermexa.DEU"));
+    const LanguageModuleRead read = parseLanguageModule(
+        c.sealed ? sealLanguageModule(c.content) : c.content, QStringLiteral("/x/Thermexa.DEU"));
     EXPECT_FALSE(read.module.has_value()) << "content was accepted";
     const std::string error = read.error.toStdString();
     EXPECT_NE(error.find("/x/Thermexa.DEU: not a valid language module: "), std::string::npos)

@@ -103,16 +103,23 @@ const ProfileCase profileCases[] = {
      "[SPRACHEN]\n1036=Fran\xC3\xA7"
      "ais\n1049=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9\n",
      {{"1036", QString::fromUtf8("Français")}, {"1049", QString::fromUtf8("Русский")}}},
-    {"Windows1252WithoutMark", "[SPRACHEN]\n1036=Fran\xE7" "ais\n1031=Deutsch \x80\n",
+    {"Windows1252WithoutMark",
+     "[SPRACHEN]\n1036=Fran\xE7"
+     "ais\n1031=Deutsch \x80\n",
      {{"1036", QString::fromUtf8("Français")}, {"1031", QString::fromUtf8("Deutsch €")}}},
     {"Windows1252WhereOneSequenceIsNotUtf8",
-     "[SPRACHEN]\n1036=Fran\xC3\xA7" "ais\n1040=Italiano \xE0\n",
+     "[SPRACHEN]\n1036=Fran\xC3\xA7"
+     "ais\n1040=Italiano \xE0\n",
      {{"1036", QString::fromUtf8("FranÃ§ais")}, {"1040", QString::fromUtf8("Italiano à")}}},
-    {"Utf16LittleEndianWithMark", utf16(frenchList, false),
+    {"Utf16LittleEndianWithMark",
+     utf16(frenchList, false),
      {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
-    {"Utf16BigEndianWithMark", utf16(frenchList, true),
+    {"Utf16BigEndianWithMark",
+     utf16(frenchList, true),
      {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
-    {"Utf8MarkBeforeNonUtf8BytesStaysUtf8", "\xEF\xBB\xBF[SPRACHEN]\n1036=Fran\xE7" "ais\n",
+    {"Utf8MarkBeforeNonUtf8BytesStaysUtf8",
+     "\xEF\xBB\xBF[SPRACHEN]\n1036=Fran\xE7"
+     "ais\n",
      {{"1036", QString::fromUtf8("Fran\uFFFDais")}}},
     {"MissingSection", "[Other]\n1031=Deutsch\n", {}},
     {"SectionNamePrefixDoesNotMatch", "[SPRACHENX]\n1031=Deutsch\n", {}},

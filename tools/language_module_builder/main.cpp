@@ -1,8 +1,8 @@
 // build-language-module: assembles one language module file from its sources and checks it
 // the way the program checks a module before a switch, through the same code: the file must
-// parse and prove itself whole, every text id of the built-in string table must be there, and each window description must fit the real
-// window, built offscreen from the built-in description. A faulty module is not written;
-// the tool then exits with 1 and the reader's message.
+// parse and prove itself whole, every text id of the built-in string table must be there, and each
+// window description must fit the real window, built offscreen from the built-in description. A
+// faulty module is not written; the tool then exits with 1 and the reader's message.
 //
 //   build-language-module --strings strings.strings --main-form TfrmMain.form
 //                         --info-form TfrmInfo.form [--built-in] --output Thermexa.ENU

@@ -47,10 +47,9 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
     jpeg_read_header(&info, TRUE);
     // Refused before the decoder or the image allocates anything of that size.
     if (qint64(info.image_width) * qint64(info.image_height) > MaxDecodedPixels) {
-        std::snprintf(errors->message, sizeof errors->message, "%s",
-                      oversizedPictureMessage(info.image_width, info.image_height)
-                          .toUtf8()
-                          .constData());
+        std::snprintf(
+            errors->message, sizeof errors->message, "%s",
+            oversizedPictureMessage(info.image_width, info.image_height).toUtf8().constData());
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -57,9 +57,9 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
         if (const QSize size = reader.size();
             size.isValid() && qint64(size.width()) * size.height() > MaxDecodedPixels) {
             decoded.images.clear();
-            decoded.error = QStringLiteral("%1: %2").arg(QString::fromLatin1(qtFormat).toUpper(),
-                                                         oversizedPictureMessage(size.width(),
-                                                                                 size.height()));
+            decoded.error =
+                QStringLiteral("%1: %2").arg(QString::fromLatin1(qtFormat).toUpper(),
+                                             oversizedPictureMessage(size.width(), size.height()));
             break;
         }
         QImage image = reader.read();

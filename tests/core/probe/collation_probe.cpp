@@ -13,8 +13,9 @@ int main()
     const QLocale locale = ListCollationLocale();
     QStringList texts{QStringLiteral("Zug"), QStringLiteral("Äste"), QStringLiteral("Ost")};
     const QCollator collator = ListCollator(locale);
-    std::sort(texts.begin(), texts.end(),
-              [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::sort(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
     std::printf("%s %s\n", qPrintable(locale.name()), qPrintable(texts.join(u',')));
     return 0;
 }

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return 2;
     const QString exeDir = ExeDirFromApplicationPath(ProgramFilePath());
     const QString file = exeDir + QString::fromLatin1(argv[1]);
-    std::printf("%s\n", QFileInfo(file).isFile() && QFileInfo(exeDir).isAbsolute() ? "found"
-                                                                                  : "missing");
+    std::printf("%s\n",
+                QFileInfo(file).isFile() && QFileInfo(exeDir).isAbsolute() ? "found" : "missing");
     return 0;
 }

@@ -275,25 +275,26 @@ TEST_P(IncompleteModuleTest, IsRefusedAndNothingChanges)
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, IncompleteModuleTest,
-    testing::Values(
-        IncompleteModule{"CutAtALineEndEarly", [] { return englishCutAtLineEnd(500); }},
-        IncompleteModule{"CutJustBeforeTheInformationWindow",
-                         [] {
-                             const QByteArray whole = builtModule(QStringLiteral("ENU"));
-                             return whole.first(whole.indexOf("@DESCRIPTION TFRMINFO"));
-                         }},
-        IncompleteModule{"CutBeforeTheEndMarker",
-                         [] {
-                             const QByteArray whole = builtModule(QStringLiteral("ENU"));
-                             return whole.first(whole.indexOf("\n@END ") + 1);
-                         }},
-        IncompleteModule{"LacksTextsOfTheBuiltInTable",
-                         [] {
-                             return sealLanguageModule(
-                                 QByteArray("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n"
-                                            "1000=Please select the nozzle length ...\n"
-                                            "65100=Error\n65101=OK\n"));
-                         }}),
+    testing::Values(IncompleteModule{"CutAtALineEndEarly", [] { return englishCutAtLineEnd(500); }},
+                    IncompleteModule{"CutJustBeforeTheInformationWindow",
+                                     [] {
+                                         const QByteArray whole =
+                                             builtModule(QStringLiteral("ENU"));
+                                         return whole.first(whole.indexOf("@DESCRIPTION TFRMINFO"));
+                                     }},
+                    IncompleteModule{"CutBeforeTheEndMarker",
+                                     [] {
+                                         const QByteArray whole =
+                                             builtModule(QStringLiteral("ENU"));
+                                         return whole.first(whole.indexOf("\n@END ") + 1);
+                                     }},
+                    IncompleteModule{"LacksTextsOfTheBuiltInTable",
+                                     [] {
+                                         return sealLanguageModule(
+                                             QByteArray("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n"
+                                                        "1000=Please select the nozzle length ...\n"
+                                                        "65100=Error\n65101=OK\n"));
+                                     }}),
     [](const testing::TestParamInfo<IncompleteModule> &info) { return info.param.name; });
 
 // A description that does not fit its window: the switch is refused as a whole. The error

@@ -528,8 +528,8 @@ TEST_F(ReaderTest, ParseAndPictureErrorsAreWhollyInTheActiveLanguage)
         {"English", "Invalid stream format", "line %s, column %s", "Picture could not be read",
          "Error reading %s.%s: %s", "Invalid stream format (line 2, column 13)",
          "Error reading cmbB.Picture.Data: Picture could not be read"},
-        {"French", "Format de flux incorrect", "ligne %s, colonne %s",
-         "Impossible de lire l'image", "Erreur lors de la lecture de %s.%s : %s",
+        {"French", "Format de flux incorrect", "ligne %s, colonne %s", "Impossible de lire l'image",
+         "Erreur lors de la lecture de %s.%s : %s",
          "Format de flux incorrect (ligne 2, colonne 13)",
          "Erreur lors de la lecture de cmbB.Picture.Data : Impossible de lire l'image"},
         {"Italian", "Formato del flusso non valido", "riga %s, colonna %s",
@@ -545,8 +545,9 @@ TEST_F(ReaderTest, ParseAndPictureErrorsAreWhollyInTheActiveLanguage)
         texts.insert(TextId::InvalidPicture, QString::fromUtf8(c.picture));
         texts.insert(TextId::ReadErrorAt, QString::fromUtf8(c.readError));
         ActiveResourceModule::set(std::make_shared<ResourceModule>(1033, texts));
-        const DescriptionReadResult broken = readDescription(
-            &window, u"object frmTest: TestWindow\n  Caption = 'x\nend\n", DescriptionReadMode::Check);
+        const DescriptionReadResult broken =
+            readDescription(&window, u"object frmTest: TestWindow\n  Caption = 'x\nend\n",
+                            DescriptionReadMode::Check);
         const DescriptionReadResult picture = readDescription(
             &window,
             u"object f: TestWindow\n  object cmbB: TestControl\n    Picture.Data = {0102}\n"

@@ -273,8 +273,7 @@ TEST(ParserErrorMessages, QuoteAtMost64CharactersOfTheInput)
          "object a: TA\n  " + dottedName(100000) + ". = 1\nend\n",
          QStringLiteral("expected a name after '.' in '") +
              QString::fromLatin1(dottedName(22).left(64)) + QStringLiteral("...'")},
-        {"long component name",
-         "object " + QByteArray(5000, 'n') + ": TA\n  Left = 1.5\nend\n",
+        {"long component name", "object " + QByteArray(5000, 'n') + ": TA\n  Left = 1.5\nend\n",
          QStringLiteral("in '") + QString(64, u'n') + QStringLiteral("...', found '.'")},
         {"long unexpected name", "object a TA" + QByteArray(5000, 'x') + "\nend\n",
          QStringLiteral("found 'TA") + QString(62, u'x') + QStringLiteral("...'")},

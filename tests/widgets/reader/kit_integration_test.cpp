@@ -312,9 +312,10 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
     const DescriptionReadResult reread =
         readDescription(window.get(), damagedPicture, DescriptionReadMode::AsInherited);
     ASSERT_FALSE(reread.ok);
-    EXPECT_EQ(reread.message,
-              QStringLiteral(
-                  "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden"))
+    EXPECT_EQ(
+        reread.message,
+        QStringLiteral(
+            "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden"))
         << show(reread);
 }
 
