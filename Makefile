@@ -1,14 +1,19 @@
 # The targets behind ./dev (which installs make itself on a fresh machine):
 #   run           installs what is missing, builds, stages the data files and starts Thermexa
-#   test          installs what is missing, builds and runs every test
+#   test          installs what is missing, builds and runs every test, then every fuzz harness
+#                 over its corpus and for FUZZ_CHECK_SECONDS (20 s) each
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
 #   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
+#   fuzz          runs each fuzz harness for SECONDS (600), one after the other
 BUILD_DIR ?= build/release
+FUZZ_DIR ?= build/fuzz
 # Extra options for the first configuration, e.g. CMAKE_OPTIONS=-DTHERMEXA_BUILD_TESTS=OFF
 CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc)
+SECONDS ?= 600
+FUZZ_CHECK_SECONDS ?= 20
 
-.PHONY: run test deps package-deps build package package-test bench clean
+.PHONY: run test deps package-deps build fuzz-build fuzz package package-test bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -25,8 +30,18 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 run: build
 	@tools/run.sh $(BUILD_DIR)/stage
 
-test: build
+test: build fuzz-build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_CHECK_SECONDS)
+
+$(FUZZ_DIR)/CMakeCache.txt:
+	cmake --preset fuzz
+
+fuzz-build: deps $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) --target thermexa_fuzzers -j $(JOBS)
+
+fuzz: fuzz-build
+	tools/run-fuzzers.sh $(FUZZ_DIR) $(SECONDS)
 
 package: package-deps build
 	@tools/build-package.sh $(BUILD_DIR)

@@ -2,6 +2,7 @@
 // end inside its constructor), then the information window, hidden; the event loop shows
 // the main window and runs until it has been closed. No arguments are read.
 
+#include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/kit/application_fonts.h"
@@ -10,13 +11,19 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program reads no command line, and neither may the toolkit: its own options
+    // (-reverse, -geometry, -platform, ...) would take effect otherwise. The application object
+    // gets the program's name alone; it keeps the count and the array for its whole life.
+    static char programName[] = "Thermexa";
+    static char *programArguments[] = {argc > 0 ? argv[0] : programName, nullptr};
+    static int programArgumentCount = 1;
+    QApplication application(programArgumentCount, programArguments);
     QApplication::setOrganizationName(QStringLiteral("Norvalen"));
     QApplication::setApplicationName(QStringLiteral("Thermexa"));
     QApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));
     RegisterApplicationFonts();
 
-    TfrmMain frmMain(QApplication::applicationFilePath());
+    TfrmMain frmMain(ProgramFilePath());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
     frmMain.setInfoWindow(&frmInfo);
 

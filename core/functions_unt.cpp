@@ -111,6 +111,12 @@ double TextToFloat(QStringView text)
     return value;
 }
 
+QLocale ListCollationLocale()
+{
+    // The system locale answers with its collation locale; any other answers with itself.
+    return QLocale().collation();
+}
+
 QCollator ListCollator(const QLocale &locale)
 {
     QCollator collator(locale);
@@ -139,5 +145,5 @@ int CompareAsIntegers(const QStringList &list, int index1, int index2, const QCo
 
 int CompareAsIntegers(const QStringList &list, int index1, int index2)
 {
-    return CompareAsIntegers(list, index1, index2, ListCollator(QLocale()));
+    return CompareAsIntegers(list, index1, index2, ListCollator(ListCollationLocale()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollator>
+#include <QLocale>
 #include <QStringList>
 #include <QStringView>
 
@@ -12,6 +13,12 @@
 // well-formed and a value beyond the range of a double all give 0.
 void TextToFloat(QStringView text, double &value);
 double TextToFloat(QStringView text);
+
+// The locale whose collation the program's lists follow: the user's collation setting
+// (LC_COLLATE, overridden by LC_ALL, on Unix), not the message language (LC_MESSAGES,
+// LANGUAGE), which would reorder the lists and with them the default choices. A default
+// locale set in the program (QLocale::setDefault) is taken as it is.
+QLocale ListCollationLocale();
 
 // The collation the selection lists order and compare by: the locale's text order,
 // ignoring case, digits compared one by one (10 before 9).

@@ -15,18 +15,24 @@
 
 namespace {
 
-// The texts in collation order, each text that compares equal to an earlier one dropped;
-// among equal texts the first collected stays.
+bool sameButForCase(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// The texts in collation order, each text equal to an earlier one but for letter case
+// dropped; among such texts the first collected stays. The collator, ignoring case, also
+// passes over differences such as superscript digits or soft hyphens; texts it cannot tell
+// apart are ordered by their case-folded characters, so texts equal but for case stand
+// together and all others stay apart.
 QStringList textOrderedWithoutRepeats(QStringList texts, const QCollator &collator)
 {
     std::stable_sort(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
+        if (const int byCollation = collator.compare(a, b); byCollation != 0)
+            return byCollation < 0;
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    const auto last =
-        std::unique(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
-            return collator.compare(a, b) == 0;
-        });
-    texts.erase(last, texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end(), sameButForCase), texts.end());
     return texts;
 }
 
@@ -44,7 +50,7 @@ void fillTextOrdered(SelectionList &list, const Table &table, const QString &hea
         texts.append(transform(table.Cells(col, row)));
     const QCollator collator = ListCollator(locale);
     list.setItems(textOrderedWithoutRepeats(texts, collator));
-    list.setItemIndex(defaultText.isNull() ? 0 : IndexOfItem(list.Items(), defaultText, collator));
+    list.setItemIndex(defaultText.isNull() ? 0 : IndexOfItem(list.Items(), defaultText));
 }
 
 QString unchanged(const QString &cell)
@@ -59,10 +65,10 @@ QString withoutLastCharacter(const QString &cell)
 
 } // namespace
 
-int IndexOfItem(const QStringList &items, const QString &text, const QCollator &collator)
+int IndexOfItem(const QStringList &items, const QString &text)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (collator.compare(items.at(i), text) == 0)
+        if (sameButForCase(items.at(i), text))
             return static_cast<int>(i);
     }
     return -1;
@@ -94,7 +100,7 @@ void FillNozzleLengths(SelectionList &list, const Table &grdDeltaL, const QLocal
     QStringList distinct;
     for (int row = 1; row < grdDeltaL.RowCount(); ++row) {
         const QString cell = grdDeltaL.Cells(col, row);
-        if (IndexOfItem(distinct, cell, collator) < 0)
+        if (IndexOfItem(distinct, cell) < 0)
             distinct.append(cell);
     }
     std::vector<int> order(static_cast<std::size_t>(distinct.size()));

@@ -3,14 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-class QCollator;
 class QLocale;
 class SelectionList;
 class Table;
 
-// Builders of the five selection lists from the loaded Tables. Text order and the dropping
-// of repeats follow ListCollator(locale): the user's text order, ignoring case. A source
-// column that is missing leaves its list empty with nothing selected.
+// Builders of the five selection lists from the loaded Tables. Text order follows
+// ListCollator(locale), the user's text order ignoring case (texts it cannot tell apart
+// follow by their case-folded characters); a repeat is a text equal to an earlier one but for
+// letter case, so texts that differ in anything else ("36" and "³6", "55" and "5\u00AD5")
+// stay distinct entries. A source column that is missing leaves its list empty with nothing
+// selected. The program passes the user's collation locale (see ListCollationLocale).
 
 // cmbTD: every header cell of grdDeltaL containing "°C", without its last two characters,
 // in header order with repeats kept; the first selected.
@@ -31,5 +33,5 @@ void FillTipAngles(SelectionList &list, const Table &grdDeltaPA, const QLocale &
 // (nothing when absent).
 void FillManifoldHeights(SelectionList &list, const Table &grdDeltaK, const QLocale &locale);
 
-// Index of the first item equal to `text` under `collator` (which ignores case), or -1.
-int IndexOfItem(const QStringList &items, const QString &text, const QCollator &collator);
+// Index of the first item equal to `text` but for letter case, or -1.
+int IndexOfItem(const QStringList &items, const QString &text);

@@ -2,13 +2,17 @@
 
 // The field rules of a table line, written once for both the texts the program handles
 // (QChar) and the raw file bytes the loader walks (char), so both read a line the same way.
+
+#include <QtGlobal>
+
 namespace TableFields {
 
 // Number of fields of a line: its separators, plus 1 unless the line ends in a separator;
-// a line without separators has 1 field, an empty line none.
-template <typename Char> int count(const Char *begin, const Char *end, Char separator)
+// a line without separators has 1 field, an empty line none. Counted in the width of memory
+// sizes, since a line of a large file can hold more separators than an int counts.
+template <typename Char> qsizetype count(const Char *begin, const Char *end, Char separator)
 {
-    int separators = 0;
+    qsizetype separators = 0;
     for (const Char *p = begin; p != end; ++p) {
         if (*p == separator)
             ++separators;

@@ -1,6 +1,7 @@
 #include "core/table_file.h"
 
 #include "core/cp1252.h"
+#include "core/shared_read_file.h"
 #include "core/table.h"
 #include "core/table_fields.h"
 #include "core/table_load_reporter.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -32,7 +34,7 @@ void reportFileError(TableLoadReporter &reporter, int textId, const QString &fil
 bool readWholeFile(const QString &fileName, QByteArray &bytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openForSharedReading(file))
         return false;
     // One byte more than the size, so the end of the file is seen in the same pass; files
     // that report no size (or grow meanwhile) are read on in chunks.
@@ -106,16 +108,19 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
     while (headerEnd < size && kinds[data[headerEnd]] != CarriageReturn &&
            kinds[data[headerEnd]] != LineFeed)
         ++headerEnd;
-    const int fieldCount =
+    const qsizetype headerFields =
         TableFields::count(bytes.constData(), bytes.constData() + headerEnd, separator);
+    if (headerFields > std::numeric_limits<int>::max())
+        return false; // more columns than a Table can count
+    const int fieldCount = static_cast<int>(headerFields);
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
     // The buffer changes owner, not place, so `data` stays valid.
     table.adoptText(std::move(bytes), separators + lines);
 
     // Fields beyond the header's count are not recorded (dropped).
+    // Grown as lines need it: the header's count can be far beyond any line's.
     std::vector<quint32> fieldEnds;
-    fieldEnds.reserve(static_cast<std::size_t>(fieldCount));
     const std::size_t maxFields = static_cast<std::size_t>(fieldCount);
     int row = 0;
     quint32 lineStart = 0;
@@ -164,15 +169,27 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
     // Only regular files are read: opening a pipe would wait for a writer, and a device
     // could deliver bytes without end.
     QByteArray bytes;
-    if (!info.isFile() || !readWholeFile(fileName, bytes)) {
+    bool read = false;
+    try {
+        read = info.isFile() && readWholeFile(fileName, bytes);
+    } catch (const std::bad_alloc &) {
+        // No memory for the file's bytes: it cannot be read.
+    }
+    if (!read) {
         reportFileError(reporter, TextId::TableFileUnreadable, fileName);
         return;
     }
     // A separator outside Windows-1252 matches no byte: every line is then one field.
     const std::optional<unsigned char> separatorByte = Cp1252::fromUnicode(separator.unicode());
     const char noSeparator = '\n'; // never inside a line
-    if (!fillTable(table, std::move(bytes),
-                   separatorByte ? static_cast<char>(*separatorByte) : noSeparator)) {
+    bool filled = false;
+    try {
+        filled = fillTable(table, std::move(bytes),
+                           separatorByte ? static_cast<char>(*separatorByte) : noSeparator);
+    } catch (const std::bad_alloc &) {
+        // A file within the size limit can still describe more cells than memory holds.
+    }
+    if (!filled) {
         table.clear();
         reportFileError(reporter, TextId::TableFileUnreadable, fileName);
     }
@@ -180,7 +197,9 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
 
 int CountFields(const QString &line, QChar separator)
 {
-    return TableFields::count(line.constData(), line.constData() + line.size(), separator);
+    const qsizetype fields =
+        TableFields::count(line.constData(), line.constData() + line.size(), separator);
+    return static_cast<int>(std::min<qsizetype>(fields, std::numeric_limits<int>::max()));
 }
 
 TCSVArray SplitLine(const QString &line, int fieldCount, QChar separator)

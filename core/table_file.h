@@ -20,10 +20,12 @@ using TCSVArray = QStringList;
 //    LF or CR; a line end at the very end starts no further line). ColCount becomes the
 //    header line's field count (at least 1), RowCount the number of lines, and each line's
 //    fields fill its row; fields beyond the header's count are dropped. No lines: no
-//    message, the Table stays empty.
+//    message, the Table stays empty;
+//  - a file with more lines or header fields than an int counts, or more cells than memory
+//    holds: text 2001; the Table stays empty.
 void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoadReporter &reporter);
 
-// Field count of a line (see TableFields::count).
+// Field count of a line (see TableFields::count), at most the largest int.
 int CountFields(const QString &line, QChar separator);
 
 // The fields of a line as an array of exactly fieldCount texts (none when fieldCount < 1);

@@ -3,15 +3,74 @@
 #include "core/text_resources.h"
 #include "i18n/module_file_names.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 const QString stringTableMarker = QStringLiteral("@STRINGTABLE");
 const QString descriptionMarker = QStringLiteral("@DESCRIPTION");
+constexpr QByteArrayView endMarker = "@END ";
+
+QByteArray contentDigestOf(QByteArrayView body)
+{
+    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+}
+
+// The bytes before the end marker when the last line is an end marker that fits them;
+// otherwise none, with `reason` set.
+std::optional<QByteArrayView> sealedBody(QByteArrayView content, QString *reason)
+{
+    QByteArrayView rest = content;
+    if (rest.endsWith('\n'))
+        rest.chop(1);
+    if (rest.endsWith('\r'))
+        rest.chop(1);
+    const qsizetype lineStart = rest.lastIndexOf('\n') + 1;
+    const QByteArrayView line = rest.sliced(lineStart);
+    if (!line.startsWith(endMarker)) {
+        *reason = QStringLiteral("the end marker is missing (the file is cut or damaged)");
+        return std::nullopt;
+    }
+    const QList<QByteArray> fields = line.sliced(endMarker.size()).toByteArray().split(' ');
+    bool lengthOk = false;
+    const qint64 length = fields.size() == 2 ? fields[0].toLongLong(&lengthOk) : 0;
+    if (!lengthOk) {
+        *reason = QStringLiteral("the end marker is malformed");
+        return std::nullopt;
+    }
+    if (length != lineStart) {
+        *reason = QStringLiteral("the content is %1 bytes long, the end marker says %2 (the file "
+                                 "is cut or damaged)")
+                      .arg(lineStart)
+                      .arg(length);
+        return std::nullopt;
+    }
+    const QByteArrayView body = content.first(lineStart);
+    if (fields[1] != contentDigestOf(body)) {
+        *reason = QStringLiteral("the checksum does not match the content (the file is damaged)");
+        return std::nullopt;
+    }
+    return body;
+}
+
+// The built-in string table's ids that `strings` lacks, in ascending order.
+QList<int> missingTextIds(const StringTable &strings)
+{
+    QList<int> missing;
+    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
+        if (!strings.contains(it.key()))
+            missing.append(it.key());
+    }
+    std::sort(missing.begin(), missing.end());
+    return missing;
+}
 
 struct Section
 {
@@ -98,6 +157,12 @@ std::shared_ptr<const ResourceModule> LanguageModule::toResourceModule(qint32 la
     return module;
 }
 
+QByteArray sealLanguageModule(const QByteArray &body)
+{
+    return body + endMarker.toByteArray() + QByteArray::number(body.size()) + ' ' +
+           contentDigestOf(body) + '\n';
+}
+
 LanguageModuleRead parseLanguageModule(const QByteArray &content, const QString &origin)
 {
     if (content.size() > LanguageModuleMaxSize)
@@ -121,7 +186,20 @@ LanguageModuleRead parseLanguageModule(const QByteArray &content, const QString 
             line.chop(1);
     }
 
-    if (lines.first() != QLatin1StringView(LanguageModuleSignature)) {
+    // The signature comes first so that a module of another format version says so.
+    const bool signatureOk = lines.first() == QLatin1StringView(LanguageModuleSignature);
+    if (signatureOk) {
+        QString reason;
+        if (!sealedBody(content, &reason))
+            return invalid(origin, reason);
+        // The end marker is the last line (a line break may follow it) and belongs to no
+        // section.
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        lines.removeLast();
+    }
+
+    if (!signatureOk) {
         const QString prefix = QStringLiteral("THERMEXA-LANGUAGE-MODULE ");
         if (lines.first().startsWith(prefix)) {
             return invalid(origin, atLine(1, QStringLiteral("unsupported format version \"%1\"")
@@ -211,6 +289,15 @@ LanguageModuleRead parseLanguageModule(const QByteArray &content, const QString 
         }
         descriptions.append({section.descriptionName, description, section.markerLine + 1});
     }
+    if (const QList<int> missing = missingTextIds(strings); !missing.isEmpty()) {
+        QStringList ids;
+        for (int id : missing)
+            ids.append(QString::number(id));
+        return invalid(origin,
+                       atLine(stringTableLine, QStringLiteral("string table: texts missing: "
+                                                              "%1")
+                                                   .arg(ids.join(QStringLiteral(", ")))));
+    }
     return {LanguageModule(std::move(strings), std::move(descriptions)), QString()};
 }
 
@@ -227,8 +314,12 @@ LanguageModuleRead readLanguageModuleFile(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return invalid(filePath, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
-    // One byte more than allowed tells a file that grew since its size was taken.
-    const QByteArray content = file.read(LanguageModuleMaxSize + 1);
+    // Only what the file holds is allocated; one byte more than its size tells a file that
+    // grew since its size was taken, and such a file is read on up to one byte over the limit.
+    const qint64 expected = info.size();
+    QByteArray content = file.read(expected + 1);
+    if (content.size() > expected && file.error() == QFileDevice::NoError)
+        content += file.read(LanguageModuleMaxSize + 1 - content.size());
     if (file.error() != QFileDevice::NoError)
         return invalid(filePath, QStringLiteral("cannot be read: %1").arg(file.errorString()));
     return parseLanguageModule(content, filePath);

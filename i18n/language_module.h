@@ -15,7 +15,7 @@ class ResourceModule;
 // A language module file: UTF-8 text, read whole and checked before anything of it is used;
 // nothing in it is ever executed. Layout:
 //
-//   THERMEXA-LANGUAGE-MODULE 1
+//   THERMEXA-LANGUAGE-MODULE 2
 //   @STRINGTABLE
 //   1000=Please select the nozzle length ...
 //   @DESCRIPTION TFRMMAIN
@@ -24,6 +24,7 @@ class ResourceModule;
 //   end
 //   @DESCRIPTION TFRMINFO
 //   ...
+//   @END 48213 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08
 //
 // The first line is the signature with the format version. Every other line belongs to the
 // section opened by the last marker line before it; a marker line starts with "@", which no
@@ -32,9 +33,15 @@ class ResourceModule;
 // "@DESCRIPTION <name>" section holds one window description as raw text, names compared
 // ignoring case, each name at most once. Only blank lines may stand between the signature
 // and the first marker. A byte-order mark before the signature is skipped.
+//
+// The last line is the end marker: "@END", the number of bytes before it and the SHA-256 of
+// those bytes in lower-case hex. A file cut anywhere, even at a line end, or changed after it
+// was built fails that check, so a module proves it is whole before anything of it is used.
+// The string table must also hold every id of the built-in one: a module lacking a text
+// would show empty hints and buttons.
 
 // The first line of every module file.
-inline constexpr char LanguageModuleSignature[] = "THERMEXA-LANGUAGE-MODULE 1";
+inline constexpr char LanguageModuleSignature[] = "THERMEXA-LANGUAGE-MODULE 2";
 // Larger files are rejected without being read.
 inline constexpr qint64 LanguageModuleMaxSize = 16 * 1024 * 1024;
 
@@ -72,7 +79,12 @@ struct LanguageModuleRead
     QString error; // empty when `module` holds one; otherwise names the file, line and fault
 };
 
-// Checks module content in memory; `origin` names it in error messages (a file path).
+// `body` (signature and sections, ending with a line break) with the end marker appended:
+// the module file as the builder writes it.
+QByteArray sealLanguageModule(const QByteArray &body);
+
+// Checks module content in memory (end marker, sections, completeness of the string table);
+// `origin` names it in error messages (a file path).
 LanguageModuleRead parseLanguageModule(const QByteArray &content, const QString &origin);
 
 // Reads a module file whole and checks it. A missing file, a folder or another non-file,

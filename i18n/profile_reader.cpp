@@ -1,9 +1,14 @@
 #include "i18n/profile_reader.h"
 
+#include "core/cp1252.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringView>
+
+#include <algorithm>
 
 // Written by hand: QSettings sorts keys, merges duplicates and decodes escapes, while the
 // language list needs the entries exactly as they stand in the file.
@@ -58,17 +63,29 @@ QStringView sectionHeaderName(QStringView line)
 
 } // namespace
 
+QString decodeProfileText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp1252::decode(bytes);
+}
+
 QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString &sectionName)
 {
-    QByteArrayView bytes(content);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = decodeProfileText(content);
 
     QList<ProfileEntry> entries;
     bool inSection = false;
     bool sectionSeen = false;
-    for (QStringView rawLine : QStringView(text).split(u'\n')) {
+    for (QStringView rawLine : QStringView(text).tokenize(u'\n')) {
         if (rawLine.endsWith(u'\r'))
             rawLine.chop(1);
         const QStringView line = trimBlanks(rawLine);
@@ -96,10 +113,15 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName)
 {
     // Only regular files: opening a pipe of that name would wait for a writer forever.
-    if (!QFileInfo(filePath).isFile())
+    const QFileInfo info(filePath);
+    if (!info.isFile() || info.size() > ProfileFileMaxSize)
         return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parseProfileSection(file.readAll(), sectionName);
+    // One byte more than the limit tells a file that grew since its size was taken.
+    const QByteArray content = file.read(std::min(info.size(), ProfileFileMaxSize) + 1);
+    if (content.size() > ProfileFileMaxSize || file.error() != QFileDevice::NoError)
+        return {};
+    return parseProfileSection(content, sectionName);
 }

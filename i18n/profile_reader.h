@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -20,10 +21,17 @@ inline constexpr qsizetype ProfileValueMaxLength = 2047;
 // section of that name is read. Keys and values lose surrounding blanks and tabs; a value
 // enclosed in matching quotes ("..." or '...') loses them; values are cut to
 // ProfileValueMaxLength characters. Lines starting with ";" and lines without "=" are
-// skipped; duplicate keys are all kept. The file is read as UTF-8 (a leading BOM is skipped).
-// A missing or unreadable file, anything but a regular file, or a missing section gives no
-// entries.
+// skipped; duplicate keys are all kept. The text is decoded as Windows reads a profile file:
+// UTF-16 (little or big endian) and UTF-8 by their byte-order marks, otherwise UTF-8 when the
+// bytes are valid UTF-8, else Windows-1252. A missing or unreadable file, anything but a
+// regular file, a file larger than ProfileFileMaxSize, or a missing section gives no entries.
 QList<ProfileEntry> readProfileSection(const QString &filePath, const QString &sectionName);
+
+// Larger profile files are not read: a list of languages takes a few hundred bytes.
+inline constexpr qint64 ProfileFileMaxSize = 1024 * 1024;
+
+// The text of a profile file's bytes, decoded by the rule above.
+QString decodeProfileText(QByteArrayView bytes);
 
 // The same for profile text already in memory.
 QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString &sectionName);

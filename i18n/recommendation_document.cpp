@@ -1,5 +1,6 @@
 #include "i18n/recommendation_document.h"
 
+#include "core/program_location.h"
 #include "i18n/locale_identifiers.h"
 
 #include <QFileInfo>
@@ -44,7 +45,12 @@ void DesktopDocumentOpener::openDocument(const QString &path, const QString &wor
 #else
     const QString viewer = QStringLiteral("xdg-open");
 #endif
-    QProcess::startDetached(viewer, {path}, workingFolder);
+    // The viewer runs apart from this program, so it gets the document's real path (a
+    // file URL when the folder's name has no exact QString spelling), never the program's
+    // own handle-based name of its folder.
+    const QByteArray realPath = realPathBytes(path);
+    QProcess::startDetached(viewer, {realPath.isEmpty() ? path : viewerArgumentForPath(realPath)},
+                            workingFolder);
 #endif
 }
 

@@ -4,7 +4,9 @@
 #include "core/text_ids.h"
 #include "core/text_resources.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QVariant>
 
@@ -58,9 +60,28 @@ RememberedLanguage::RememberedLanguage(QSettings &settings) : FSettings(settings
 
 std::unique_ptr<QSettings> RememberedLanguage::openUserSettings()
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Norvalen"), QStringLiteral("Thermexa"));
+#else
+    // QSettings opens its file as it is constructed, and opening a named pipe or a device
+    // waits for a writer that never comes; so the location is looked at first, and one that
+    // is not a regular file holds nothing remembered and takes nothing at closing.
+    const QString path = userSettingsPath();
+    const QFileInfo location(path);
+    if (location.exists() && !location.isFile())
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
+#endif
 }
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+QString RememberedLanguage::userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Norvalen/Thermexa.conf");
+}
+#endif
 
 QString RememberedLanguage::valueName()
 {

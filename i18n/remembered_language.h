@@ -15,7 +15,15 @@ public:
 
     // The per-user settings in the platform's native format (the registry key
     // HKEY_CURRENT_USER\SOFTWARE\Norvalen\Thermexa on Windows, a configuration file elsewhere).
+    // None when the configuration file's place holds something other than a regular file (a
+    // named pipe, a device, a folder): nothing is remembered then, and storing fails.
     static std::unique_ptr<QSettings> openUserSettings();
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+    // The configuration file: "Norvalen/Thermexa.conf" in the user's configuration folder
+    // ($XDG_CONFIG_HOME, else ~/.config), the file QSettings itself would choose.
+    static QString userSettingsPath();
+#endif
 
     // The remembered locale identifier, or 0 when nothing is remembered: the value is missing,
     // 0, or not a 32-bit integer (a text, a number out of range), in which case it is simply

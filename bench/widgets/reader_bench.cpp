@@ -93,6 +93,27 @@ void BM_CheckMainWindowSizedDescription(benchmark::State &state)
 }
 BENCHMARK(BM_CheckMainWindowSizedDescription)->Unit(benchmark::kMicrosecond);
 
+// A setting with a dotted name of `state.range(0)` parts: the time per part must stay flat
+// as the name grows (parsing is linear in its input, messages are built only on a fault).
+void BM_ParseLongDottedName(benchmark::State &state)
+{
+    QString text = QStringLiteral("object a: TA\n  Ab");
+    for (int64_t i = 1; i < state.range(0); ++i)
+        text += QStringLiteral(".Ab");
+    text += QStringLiteral(" = 1\nend\n");
+    for (auto _ : state) {
+        FormParseResult parsed = parseFormText(QStringView(text));
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
+}
+BENCHMARK(BM_ParseLongDottedName)
+    ->RangeMultiplier(4)
+    ->Range(1024, 256 * 1024)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 // The real main window with the kit's controls: its pictures are decoded again on every
 // read, as they are on a language switch.
 QString builtInMainDescription()

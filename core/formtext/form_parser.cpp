@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <type_traits>
+
 namespace {
 
 // A parse fault travels up the recursive descent as this exception and is turned into
@@ -13,13 +15,38 @@ struct ParseFailure
     FormParseError error;
 };
 
+// Input quoted in a message is cut to this many characters, so a message stays readable
+// and its cost does not grow with the input.
+constexpr qsizetype MaxQuotedLength = 64;
+
+// `text` between single quotes, cut with "..." when it is longer than MaxQuotedLength.
+QString quoted(QStringView text)
+{
+    if (text.size() <= MaxQuotedLength)
+        return u'\'' + text.toString() + u'\'';
+    return u'\'' + text.first(MaxQuotedLength).toString() + QStringLiteral("...'");
+}
+
+// What the parser expected, built only when it was not found: a fixed text, or a function
+// that builds one from the names read so far.
+QString expectation(const char *what)
+{
+    return QString::fromUtf8(what);
+}
+
+template <typename Build>
+requires std::is_invocable_r_v<QString, Build> QString expectation(Build &&build)
+{
+    return build();
+}
+
 QString describe(const FormToken &token)
 {
     switch (token.type) {
     case FormToken::Type::EndOfInput:
         return QStringLiteral("end of input");
     case FormToken::Type::Identifier:
-        return QStringLiteral("'%1'").arg(token.text);
+        return quoted(token.text);
     case FormToken::Type::Integer:
         return QStringLiteral("number %1").arg(token.integer);
     case FormToken::Type::String:
@@ -68,19 +95,23 @@ private:
                  QStringLiteral("nesting deeper than %1 levels").arg(kMaxFormNesting)}};
     }
 
-    QString expectIdentifier(const QString &what)
+    // `what` and `context` are texts or functions building one; either is turned into a
+    // message only on a fault, so parsing stays linear in its input.
+    template <typename What> QString expectIdentifier(What &&what)
     {
         if (m_token.type != FormToken::Type::Identifier)
-            fail(QStringLiteral("expected ") + what);
+            fail(QStringLiteral("expected ") + expectation(what));
         QString name = m_token.text;
         advance();
         return name;
     }
 
-    void expectSymbol(char symbol, const QString &context)
+    template <typename Context> void expectSymbol(char symbol, Context &&context)
     {
         if (!m_token.isSymbol(symbol))
-            fail(QStringLiteral("expected '%1' %2").arg(QLatin1Char(symbol)).arg(context));
+            fail(QStringLiteral("expected '%1' %2")
+                     .arg(QLatin1Char(symbol))
+                     .arg(expectation(context)));
         advance();
     }
 
@@ -92,9 +123,9 @@ private:
         object.line = m_token.line;
         object.inherited = m_token.isKeyword(u"inherited");
         advance();
-        object.name = expectIdentifier(QStringLiteral("a component name"));
-        expectSymbol(':', QStringLiteral("after the component name"));
-        object.className = expectIdentifier(QStringLiteral("a class name after ':'"));
+        object.name = expectIdentifier("a component name");
+        expectSymbol(':', "after the component name");
+        object.className = expectIdentifier("a class name after ':'");
         while (true) {
             if (m_token.isKeyword(u"end")) {
                 advance();
@@ -105,8 +136,8 @@ private:
             else if (m_token.type == FormToken::Type::Identifier)
                 object.properties.append(parseProperty(depth));
             else
-                fail(QStringLiteral("expected a setting, 'object' or 'end' in '%1'")
-                         .arg(object.name));
+                fail(QStringLiteral("expected a setting, 'object' or 'end' in %1")
+                         .arg(quoted(object.name)));
         }
     }
 
@@ -114,14 +145,17 @@ private:
     {
         FormProperty property;
         property.line = m_token.line;
-        property.name = expectIdentifier(QStringLiteral("a setting name"));
+        property.name = expectIdentifier("a setting name");
         while (m_token.isSymbol('.')) {
             advance();
             property.name +=
-                QLatin1Char('.') +
-                expectIdentifier(QStringLiteral("a name after '.' in '%1'").arg(property.name));
+                QLatin1Char('.') + expectIdentifier([&property] {
+                    return QStringLiteral("a name after '.' in %1").arg(quoted(property.name));
+                });
         }
-        expectSymbol('=', QStringLiteral("after the setting name '%1'").arg(property.name));
+        expectSymbol('=', [&property] {
+            return QStringLiteral("after the setting name %1").arg(quoted(property.name));
+        });
         property.value = parseValue(depth);
         return property;
     }
@@ -180,10 +214,10 @@ private:
         QStringList names;
         if (!m_token.isSymbol(']')) {
             while (true) {
-                names.append(expectIdentifier(QStringLiteral("a name in the set")));
+                names.append(expectIdentifier("a name in the set"));
                 if (m_token.isSymbol(']'))
                     break;
-                expectSymbol(',', QStringLiteral("or ']' after a name in the set"));
+                expectSymbol(',', "or ']' after a name in the set");
             }
         }
         advance(); // ]

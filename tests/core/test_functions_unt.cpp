@@ -2,6 +2,8 @@
 
 #include "support/scoped_locale.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +126,36 @@ TEST(CompareAsIntegers, IsATotalDeterministicOrder)
     // Equal values stay together, before every text that is not a whole number.
     EXPECT_EQ(sortedAsIntegers({"a", "050", "0", "50", "-0"}, collator).mid(0, 2),
               (QStringList{"-0", "0"}));
+}
+
+// The lists follow the user's collation setting, never the message language: a German
+// user reading messages in English (LC_MESSAGES=C) or preferring Swedish messages
+// (LANGUAGE=sv) keeps the German order, and with it the default choices.
+TEST(ListCollationLocale, FollowsTheCollationSettingNotTheMessageLanguage)
+{
+    const struct
+    {
+        const char *name;
+        QStringList environment;
+        const char *expected; // locale name and the order of the probe's texts
+    } cases[] = {
+        {"messages in C", {"LANG=de_DE.UTF-8", "LC_MESSAGES=C"}, "de_DE Äste,Ost,Zug"},
+        {"Swedish messages", {"LANG=de_DE.UTF-8", "LANGUAGE=sv"}, "de_DE Äste,Ost,Zug"},
+        {"Swedish collation", {"LANG=de_DE.UTF-8", "LC_COLLATE=sv_SE.UTF-8"}, "sv_SE Ost,Zug,Äste"},
+        {"LC_ALL above LC_COLLATE",
+         {"LC_ALL=sv_SE.UTF-8", "LC_COLLATE=de_DE.UTF-8"},
+         "sv_SE Ost,Zug,Äste"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess probe;
+        probe.setEnvironment(c.environment);
+        probe.start(QStringLiteral(THERMEXA_COLLATION_PROBE), {});
+        ASSERT_TRUE(probe.waitForFinished(30000)) << "the probe did not finish";
+        ASSERT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput().trimmed()).toStdString(),
+                  c.expected);
+    }
 }
 
 TEST(CompareAsIntegers, ThreeArgumentFormUsesTheUsersLocale)

@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
             TextListCase{
                 "empty_cell_first_and_selected", {"1.5", "", "0.8"}, {"", "0.8", "1.5"}, 0},
             TextListCase{"repeats_ignoring_case_first_kept", {"b", "a", "B", "A"}, {"a", "b"}, 0},
+            TextListCase{"only_case_makes_a_repeat",
+                         {"1\u00AD5", "15", "1\u00AD5", "X", "x"},
+                         {"15", "1\u00AD5", "X"},
+                         0},
             TextListCase{"header_only", {}, {}, -1})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
 
@@ -116,21 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
     TipAngles, TextOrderedLists,
     testing::Combine(
         testing::Values("TipAngles"),
-        testing::Values(TextListCase{"default_55", {"60°", "45°", "55°"}, {"45", "55", "60"}, 1},
-                        TextListCase{"no_55_selects_nothing", {"45°", "60°"}, {"45", "60"}, -1},
-                        TextListCase{
-                            "last_character_dropped_whatever", {"55", "45°"}, {"45", "5"}, -1},
-                        TextListCase{"empty_cell_stays_empty", {"", "55°"}, {"", "55"}, 1})),
+        testing::Values(
+            TextListCase{"default_55", {"60°", "45°", "55°"}, {"45", "55", "60"}, 1},
+            TextListCase{"no_55_selects_nothing", {"45°", "60°"}, {"45", "60"}, -1},
+            TextListCase{"last_character_dropped_whatever", {"55", "45°"}, {"45", "5"}, -1},
+            TextListCase{"empty_cell_stays_empty", {"", "55°"}, {"", "55"}, 1},
+            // Differs from "55" by a soft hyphen, which the collator passes over.
+            TextListCase{"soft_hyphen_is_no_repeat", {"5\u00AD5°", "55°"}, {"55", "5\u00AD5"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ManifoldHeights, TextOrderedLists,
-    testing::Combine(testing::Values("ManifoldHeights"),
-                     testing::Values(
-                         TextListCase{
-                             "text_order_default_36", {"46", "36", "106"}, {"106", "36", "46"}, 1},
-                         TextListCase{"no_36_selects_nothing", {"46", "106"}, {"106", "46"}, -1},
-                         TextListCase{"repeats_dropped", {"36", "36", "46"}, {"36", "46"}, 0})),
+    testing::Combine(
+        testing::Values("ManifoldHeights"),
+        testing::Values(
+            TextListCase{"text_order_default_36", {"46", "36", "106"}, {"106", "36", "46"}, 1},
+            TextListCase{"no_36_selects_nothing", {"46", "106"}, {"106", "46"}, -1},
+            TextListCase{"repeats_dropped", {"36", "36", "46"}, {"36", "46"}, 0},
+            // "³6" differs from "36" in more than case: both stay, and the
+            // default is the real "36" wherever "³6" stands.
+            TextListCase{
+                "superscript_digit_is_no_repeat", {"³6", "46", "36"}, {"36", "³6", "46"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"62.5", "9", "", "10", "abc", "ABC"},
                          {"9", "10", "", "62.5", "abc"},
                          0},
-            TextListCase{"equal_value_different_text_both_kept", {"050", "50"}, {"050", "50"}, 0})),
+            TextListCase{"equal_value_different_text_both_kept", {"050", "50"}, {"050", "50"}, 0},
+            TextListCase{"superscript_digit_is_no_repeat", {"³6", "36"}, {"36", "³6"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
 
 TEST(ColumnLists, MissingColumnLeavesTheListEmptyWithNothingSelected)

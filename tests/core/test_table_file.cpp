@@ -1,4 +1,5 @@
 #include "core/table.h"
+#include "core/table_fields.h"
 #include "core/table_file.h"
 #include "core/text_resources.h"
 
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
+
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +49,66 @@ TEST(CountFields, CountsSeparatorsPlusATrailingField)
         EXPECT_EQ(CountFields(c.line, u';'), c.expected);
     }
 }
+
+#if defined(Q_OS_LINUX)
+// A header line of 2^31 separators, the size of a 2 GiB table file: more fields than an int
+// counts. The line is one small piece of separators mapped again and again into one range,
+// so it costs address space, not memory; a piece of other bytes may end it.
+class MappedLine
+{
+public:
+    MappedLine(std::size_t separators, bool fieldAfter)
+        : FSize(separators + (fieldAfter ? Piece : 0))
+    {
+        void *range = ::mmap(nullptr, FSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (range == MAP_FAILED)
+            return;
+        FBegin = static_cast<char *>(range);
+        FValid =
+            mapPieces(';', 0, separators) && (!fieldAfter || mapPieces('x', separators, Piece));
+    }
+    ~MappedLine()
+    {
+        if (FBegin)
+            ::munmap(FBegin, FSize);
+    }
+    MappedLine(const MappedLine &) = delete;
+    MappedLine &operator=(const MappedLine &) = delete;
+
+    bool valid() const { return FValid; }
+    const char *begin() const { return FBegin; }
+    const char *end() const { return FBegin + FSize; }
+
+private:
+    static constexpr std::size_t Piece = std::size_t(1) << 20;
+
+    bool mapPieces(char byte, std::size_t from, std::size_t size)
+    {
+        const int file = ::memfd_create("table-line", 0);
+        if (file < 0)
+            return false;
+        const std::vector<char> piece(Piece, byte);
+        bool ok = ::pwrite(file, piece.data(), Piece, 0) == static_cast<ssize_t>(Piece);
+        for (std::size_t at = from; ok && at < from + size; at += Piece)
+            ok = ::mmap(FBegin + at, Piece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, file,
+                        0) != MAP_FAILED;
+        ::close(file);
+        return ok;
+    }
+
+    char *FBegin = nullptr;
+    std::size_t FSize = 0;
+    bool FValid = false;
+};
+
+TEST(TableFieldsCount, CountsMoreSeparatorsThanAnIntHolds)
+{
+    // 2^31 separators and a field after them: 2^31 + 1 fields, which an int cannot hold.
+    const MappedLine line(std::size_t(1) << 31, true);
+    ASSERT_TRUE(line.valid()) << "no address space for the line";
+    EXPECT_EQ(TableFields::count(line.begin(), line.end(), ';'), (qsizetype(1) << 31) + 1);
+}
+#endif
 
 struct SplitCase
 {

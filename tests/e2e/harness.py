@@ -377,16 +377,17 @@ class ThermexaSession:
 
     # -- the program ---------------------------------------------------------------------------
 
-    def start(self):
+    def start(self, arguments=()):
+        """Starts the program; `arguments` go onto its command line (which it must not read)."""
         env = dict(self.env)
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         with open(self.output, "wb") as output:
             if self.command is None:
-                args, program = [str(self.program_dir / "Thermexa")], None
+                args, program = [str(self.program_dir / "Thermexa"), *arguments], None
             else:
                 # Looked up on the session's PATH and named by the bare command, as a shell does.
-                args, program = [self.command], shutil.which(self.command, path=env["PATH"])
+                args, program = [self.command, *arguments], shutil.which(self.command, path=env["PATH"])
                 if program is None:
                     raise AssertionError(f"no {self.command!r} on PATH {env['PATH']}")
             self.program = self.keeper.start(args, executable=program, env=env,

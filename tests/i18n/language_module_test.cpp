@@ -6,30 +6,57 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 namespace {
 
-const QByteArray validModule = "THERMEXA-LANGUAGE-MODULE 1\n"
-                               "@STRINGTABLE\n"
-                               "# hints\n"
-                               "1000=Please select the nozzle length ...\n"
-                               "2000=Required file '%s' not found!\\nPlease reinstall.\n"
-                               "\n"
-                               "@DESCRIPTION TFRMMAIN\n"
-                               "object frmMain: TfrmMain\n"
-                               "  Caption = ' Thermexa'\n"
-                               "  object lblEmpfehlungen: TLabel\n"
-                               "    Caption = 'Nozzle length L'\n"
-                               "  end\n"
-                               "end\n"
-                               "\n"
-                               "@DESCRIPTION TfrmInfo\n"
-                               "object frmInfo: TfrmInfo\n"
-                               "  Caption = 'Info'\n"
-                               "end\n";
+// `body` with the built-in texts whose ids it does not set appended (its last section is the
+// string table).
+QByteArray withEveryText(const QByteArray &body)
+{
+    static const QRegularExpression entry(QStringLiteral("^(-?\\d+)="),
+                                          QRegularExpression::MultilineOption);
+    QSet<int> given;
+    for (auto it = entry.globalMatch(QString::fromUtf8(body)); it.hasNext();)
+        given.insert(it.next().captured(1).toInt());
+    QByteArray content = body;
+    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
+        if (!given.contains(it.key()))
+            content += QByteArray::number(it.key()) + '=' + it.value().toUtf8() + '\n';
+    }
+    return content;
+}
+
+// `body` made a whole module: every text, and the end marker as the builder writes it.
+QByteArray complete(const QByteArray &body)
+{
+    return sealLanguageModule(withEveryText(body));
+}
+
+const QByteArray validBody = "THERMEXA-LANGUAGE-MODULE 2\n"
+                             "@DESCRIPTION TFRMMAIN\n"
+                             "object frmMain: TfrmMain\n"
+                             "  Caption = ' Thermexa'\n"
+                             "  object lblEmpfehlungen: TLabel\n"
+                             "    Caption = 'Nozzle length L'\n"
+                             "  end\n"
+                             "end\n"
+                             "\n"
+                             "@DESCRIPTION TfrmInfo\n"
+                             "object frmInfo: TfrmInfo\n"
+                             "  Caption = 'Info'\n"
+                             "end\n"
+                             "@STRINGTABLE\n"
+                             "# hints\n"
+                             "1000=Please select the nozzle length ...\n"
+                             "2000=Required file '%s' not found!\\nPlease reinstall.\n"
+                             "\n";
+const QByteArray validModule = complete(validBody);
 
 TEST(LanguageModuleParseTest, ReadsStringTableAndDescriptions)
 {
@@ -39,7 +66,7 @@ TEST(LanguageModuleParseTest, ReadsStringTableAndDescriptions)
     EXPECT_TRUE(read.error.isEmpty());
 
     const StringTable &strings = read.module->strings();
-    EXPECT_EQ(strings.size(), 2);
+    EXPECT_EQ(strings.size(), BuiltInResourceModule()->strings().size());
     EXPECT_EQ(strings.value(1000), QStringLiteral("Please select the nozzle length ..."));
     EXPECT_EQ(strings.value(2000),
               QStringLiteral("Required file '%s' not found!\nPlease reinstall."));
@@ -48,7 +75,7 @@ TEST(LanguageModuleParseTest, ReadsStringTableAndDescriptions)
     const ModuleDescription *main = read.module->description(QStringLiteral("TfrmMain"));
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->name, QStringLiteral("TFRMMAIN"));
-    EXPECT_EQ(main->firstLine, 8);
+    EXPECT_EQ(main->firstLine, 3);
     EXPECT_EQ(main->text, QStringLiteral("object frmMain: TfrmMain\n"
                                          "  Caption = ' Thermexa'\n"
                                          "  object lblEmpfehlungen: TLabel\n"
@@ -57,16 +84,16 @@ TEST(LanguageModuleParseTest, ReadsStringTableAndDescriptions)
                                          "end"));
     const ModuleDescription *info = read.module->description(QStringLiteral("TFRMINFO"));
     ASSERT_NE(info, nullptr) << "description names are compared ignoring case";
-    EXPECT_EQ(info->firstLine, 16);
+    EXPECT_EQ(info->firstLine, 11);
     EXPECT_EQ(info->text, QStringLiteral("object frmInfo: TfrmInfo\n  Caption = 'Info'\nend"));
     EXPECT_EQ(read.module->description(QStringLiteral("TFRMOTHER")), nullptr);
 }
 
 TEST(LanguageModuleParseTest, AcceptsByteOrderMarkAndCrLf)
 {
-    QByteArray content = "\xEF\xBB\xBF" + validModule;
-    content.replace("\n", "\r\n");
-    const LanguageModuleRead read = parseLanguageModule(content, QStringLiteral("m"));
+    QByteArray body = "\xEF\xBB\xBF" + validBody;
+    body.replace("\n", "\r\n");
+    const LanguageModuleRead read = parseLanguageModule(complete(body), QStringLiteral("m"));
     ASSERT_TRUE(read.module.has_value()) << read.error.toStdString();
     EXPECT_EQ(read.module->strings().value(1000),
               QStringLiteral("Please select the nozzle length ..."));
@@ -77,19 +104,12 @@ TEST(LanguageModuleParseTest, AcceptsByteOrderMarkAndCrLf)
 
 TEST(LanguageModuleParseTest, ModuleWithoutDescriptionsIsValid)
 {
-    const LanguageModuleRead read = parseLanguageModule(
-        "THERMEXA-LANGUAGE-MODULE 1\n\n@STRINGTABLE\n5000=Thermexa\n", QStringLiteral("m"));
+    const LanguageModuleRead read =
+        parseLanguageModule(complete("THERMEXA-LANGUAGE-MODULE 2\n\n@STRINGTABLE\n5000=Thermexa\n"),
+                            QStringLiteral("m"));
     ASSERT_TRUE(read.module.has_value()) << read.error.toStdString();
     EXPECT_TRUE(read.module->descriptions().isEmpty());
     EXPECT_EQ(read.module->strings().value(5000), QStringLiteral("Thermexa"));
-}
-
-TEST(LanguageModuleParseTest, EmptyStringTableIsValid)
-{
-    const LanguageModuleRead read =
-        parseLanguageModule("THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n", QStringLiteral("m"));
-    ASSERT_TRUE(read.module.has_value()) << read.error.toStdString();
-    EXPECT_TRUE(read.module->strings().isEmpty());
 }
 
 TEST(LanguageModuleParseTest, BecomesAResourceModule)
@@ -100,7 +120,8 @@ TEST(LanguageModuleParseTest, BecomesAResourceModule)
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->languageId(), 1033);
     EXPECT_EQ(resources->text(1000), QStringLiteral("Please select the nozzle length ..."));
-    EXPECT_FALSE(resources->text(1001).has_value());
+    EXPECT_EQ(resources->text(1001), BuiltInResourceModule()->text(1001));
+    EXPECT_FALSE(resources->text(999).has_value());
     EXPECT_EQ(resources->description(QStringLiteral("TfrmMain")),
               read.module->description(QStringLiteral("TFRMMAIN"))->text);
     EXPECT_EQ(resources->description(QStringLiteral("tfrminfo")),
@@ -112,6 +133,7 @@ struct InvalidCase
     const char *name;
     QByteArray content;
     const char *expectedReason;
+    bool sealed = true; // the end marker is added to `content` as the builder adds it
 };
 
 class LanguageModuleInvalidTest : public testing::TestWithParam<InvalidCase>
@@ -121,8 +143,8 @@ class LanguageModuleInvalidTest : public testing::TestWithParam<InvalidCase>
 TEST_P(LanguageModuleInvalidTest, RejectsWithAPreciseReason)
 {
     const InvalidCase &c = GetParam();
-    const LanguageModuleRead read =
-        parseLanguageModule(c.content, QStringLiteral("/x/Thermexa.DEU"));
+    const LanguageModuleRead read = parseLanguageModule(
+        c.sealed ? sealLanguageModule(c.content) : c.content, QStringLiteral("/x/Thermexa.DEU"));
     EXPECT_FALSE(read.module.has_value()) << "content was accepted";
     const std::string error = read.error.toStdString();
     EXPECT_NE(error.find("/x/Thermexa.DEU: not a valid language module: "), std::string::npos)
@@ -132,58 +154,76 @@ TEST_P(LanguageModuleInvalidTest, RejectsWithAPreciseReason)
 }
 
 const InvalidCase invalidCases[] = {
-    {"EmptyFile", "", "the file is empty"},
+    {"EmptyFile", "", "the file is empty", false},
     {"WrongSignature", "THERMEXA-STRINGS 1\n@STRINGTABLE\n", "line 1: the signature"},
     {"SignatureNotOnFirstLine", "\nTHERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n",
      "line 1: the signature"},
-    {"SignatureWithTrailingText", "THERMEXA-LANGUAGE-MODULE 1 beta\n@STRINGTABLE\n",
-     "line 1: unsupported format version \"1 beta\""},
-    {"UnsupportedVersion", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n",
-     "line 1: unsupported format version \"2\""},
+    {"SignatureWithTrailingText", "THERMEXA-LANGUAGE-MODULE 2 beta\n@STRINGTABLE\n",
+     "line 1: unsupported format version \"2 beta\""},
+    {"UnsupportedVersion", "THERMEXA-LANGUAGE-MODULE 3\n@STRINGTABLE\n",
+     "line 1: unsupported format version \"3\""},
+    {"ModuleOfTheFormerFormat", "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n",
+     "line 1: unsupported format version \"1\"", false},
     {"BinaryLibrary", QByteArray("MZ\x90\x00\x03\x00\x00\x00", 8), "the file is not UTF-8 text"},
-    {"NulCharacter", QByteArray("THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=a\0b\n", 49),
+    {"NulCharacter", QByteArray("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\0b\n", 49),
      "the file holds a NUL character"},
     {"NotUtf8",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=Fran\xE7"
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=Fran\xE7"
      "ais\n",
      "not UTF-8"},
-    {"TextBeforeFirstMarker", "THERMEXA-LANGUAGE-MODULE 1\n\n1000=x\n@STRINGTABLE\n",
+    {"TextBeforeFirstMarker", "THERMEXA-LANGUAGE-MODULE 2\n\n1000=x\n@STRINGTABLE\n",
      "line 3: text before the first section marker"},
-    {"UnknownMarker", "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n@PICTURES\n",
+    {"UnknownMarker", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@PICTURES\n",
      "line 3: unknown section marker \"@PICTURES\""},
     {"IndentedMarkerIsNotAMarker",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n  @DESCRIPTION TFRMMAIN\n",
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n  @DESCRIPTION TFRMMAIN\n",
      "line 3: string table: "},
-    {"MissingStringTable", "THERMEXA-LANGUAGE-MODULE 1\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n",
+    {"MissingStringTable", "THERMEXA-LANGUAGE-MODULE 2\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n",
      "the string table is missing"},
-    {"OnlySignature", "THERMEXA-LANGUAGE-MODULE 1\n", "the string table is missing"},
+    {"OnlySignature", "THERMEXA-LANGUAGE-MODULE 2\n", "the string table is missing"},
     {"SecondStringTable",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=a\n@STRINGTABLE\n1001=b\n",
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n@STRINGTABLE\n1001=b\n",
      "line 4: a second string table (the first is on line 2)"},
     {"SecondDescriptionDifferentCase",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n"
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n"
      "@DESCRIPTION TfrmMain\nobject b: TB\nend\n",
      "line 6: a second description of TfrmMain (the first is on line 3)"},
-    {"DescriptionWithoutName", "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n@DESCRIPTION\n",
+    {"DescriptionWithoutName", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@DESCRIPTION\n",
      "line 3: unknown section marker \"@DESCRIPTION\""},
     {"DescriptionNameWithBlank",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n@DESCRIPTION TFRM MAIN\nobject a: TA\nend\n",
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@DESCRIPTION TFRM MAIN\nobject a: TA\nend\n",
      "line 3: \"TFRM MAIN\" is not a window class name"},
-    {"EmptyDescription", "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n@DESCRIPTION TFRMINFO\n  \n\n",
+    {"EmptyDescription", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@DESCRIPTION TFRMINFO\n  \n\n",
      "line 3: the description of TFRMINFO is empty"},
     {"MalformedStringTableLine",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=ok\nno equals here\n",
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=ok\nno equals here\n",
      "line 4: string table: "},
-    {"StringTableBadEscape", "THERMEXA-LANGUAGE-MODULE 1\n\n@STRINGTABLE\n\n1000=a\\qb\n",
+    {"StringTableBadEscape", "THERMEXA-LANGUAGE-MODULE 2\n\n@STRINGTABLE\n\n1000=a\\qb\n",
      "line 5: string table: "},
     {"StringTableDuplicateId",
-     "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=a\n1000=b\n@DESCRIPTION TFRMMAIN\nobject a: "
+     "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n1000=b\n@DESCRIPTION TFRMMAIN\nobject a: "
      "TA\nend\n",
      "line 4: string table: "},
     {"StringTableAfterDescriptionStillChecked",
-     "THERMEXA-LANGUAGE-MODULE 1\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n@STRINGTABLE\n"
+     "THERMEXA-LANGUAGE-MODULE 2\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n@STRINGTABLE\n"
      "x=1\n",
      "line 6: string table: "},
+    {"TextsMissing", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",
+     "line 2: string table: texts missing: 1001, 1002, 1003, 1004, 2000, 2001, 5000"},
+    {"EmptyStringTableLacksEveryText", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n",
+     "texts missing: 1000, 1001"},
+    {"WithoutEndMarker", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",
+     "the end marker is missing", false},
+    {"EndMarkerNotLast", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END 28 x\n1000=a\n",
+     "the end marker is missing", false},
+    {"EndMarkerWithoutChecksum", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END 40\n",
+     "the end marker is malformed", false},
+    {"EndMarkerLengthNotANumber", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END x y\n",
+     "the end marker is malformed", false},
+    {"EndMarkerOfAnotherLength", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END 39 00\n",
+     "the content is 40 bytes long, the end marker says 39", false},
+    {"ChecksumOfOtherContent", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END 40 00\n",
+     "the checksum does not match the content", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageModuleInvalidTest, testing::ValuesIn(invalidCases),
@@ -191,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageModuleInvalidTest, testing::ValuesIn(inv
 
 TEST(LanguageModuleParseTest, RejectsOversizedContent)
 {
-    QByteArray content = "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n";
+    QByteArray content = "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n";
     content.append(QByteArray(LanguageModuleMaxSize + 1 - content.size(), '#'));
     const LanguageModuleRead read = parseLanguageModule(content, QStringLiteral("big"));
     EXPECT_FALSE(read.module.has_value());
@@ -215,7 +255,8 @@ protected:
 
     static QByteArray moduleWithHint(const char *hint)
     {
-        return QByteArray("THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=") + hint + "\n";
+        return complete(QByteArray("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=") + hint +
+                        "\n");
     }
 
     static void expectError(const LanguageModuleRead &read, const char *reason)
@@ -257,7 +298,7 @@ TEST_F(LanguageModuleFileTest, OversizedFileIsRejected)
 {
     QFile file(path("Thermexa.ENU"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n");
+    file.write("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n");
     ASSERT_TRUE(file.resize(LanguageModuleMaxSize + 1));
     file.close();
     expectError(readLanguageModuleFile(path("Thermexa.ENU")), "larger than 16777216 bytes");
@@ -265,9 +306,12 @@ TEST_F(LanguageModuleFileTest, OversizedFileIsRejected)
 
 TEST_F(LanguageModuleFileTest, FileOfExactlyTheLimitIsAccepted)
 {
-    QByteArray content = "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=x\n";
-    content.append(QByteArray(LanguageModuleMaxSize - content.size() - 1, '#'));
-    content.append('\n');
+    QByteArray body = withEveryText("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=x\n");
+    // The end marker takes "@END ", eight digits, a blank, 64 hex digits and a line break.
+    const qsizetype endMarkerSize = 5 + 8 + 1 + 64 + 1;
+    body.append(QByteArray(LanguageModuleMaxSize - endMarkerSize - body.size() - 1, '#'));
+    body.append('\n');
+    const QByteArray content = sealLanguageModule(body);
     ASSERT_EQ(content.size(), LanguageModuleMaxSize);
     write(path("Thermexa.ENU"), content);
     const LanguageModuleRead read = readLanguageModuleFile(path("Thermexa.ENU"));
@@ -278,7 +322,8 @@ TEST_F(LanguageModuleFileTest, FileOfExactlyTheLimitIsAccepted)
 struct LoaderCase
 {
     const char *name;
-    const char *threeLetter;  // content of Thermexa.ENU; nullptr: absent; "<dir>": a folder
+    const char *threeLetter;  // content of Thermexa.ENU, made whole when it starts with the
+                              // signature; nullptr: absent; "<dir>": a folder
     const char *twoLetter;    // content of Thermexa.EN, same conventions
     const char *expectedHint; // 1000 of the loaded module; nullptr: nothing loads
     const char *expectedFile; // file the module came from
@@ -299,7 +344,8 @@ void place(const QString &filePath, const char *content)
     }
     QFile file(filePath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    const QByteArray bytes(content);
+    file.write(bytes.startsWith("THERMEXA-LANGUAGE-MODULE") ? complete(bytes) : bytes);
 }
 
 TEST_P(LanguageModuleLoaderTest, TriesThreeLettersThenTwo)
@@ -329,7 +375,7 @@ TEST_P(LanguageModuleLoaderTest, TriesThreeLettersThenTwo)
     EXPECT_EQ(module->strings().value(1000).toStdString(), c.expectedHint);
 }
 
-#define MODULE(hint) "THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=" hint "\n"
+#define MODULE(hint) "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=" hint "\n"
 
 const LoaderCase loaderCases[] = {
     {"BothPresentThreeLettersWins", MODULE("from ENU"), MODULE("from EN"), "from ENU",
@@ -340,7 +386,7 @@ const LoaderCase loaderCases[] = {
     {"FirstIsFolderTwoLettersLoaded", "<dir>", MODULE("from EN"), "from EN", "Thermexa.EN", 1},
     {"FirstValidSecondInvalid", MODULE("from ENU"), "garbage", "from ENU", "Thermexa.ENU", 0},
     {"NeitherPresent", nullptr, nullptr, nullptr, nullptr, 2},
-    {"BothInvalid", "garbage", "THERMEXA-LANGUAGE-MODULE 1\n", nullptr, nullptr, 2},
+    {"BothInvalid", "garbage", "THERMEXA-LANGUAGE-MODULE 2\n", nullptr, nullptr, 2},
 };
 
 #undef MODULE
@@ -366,7 +412,7 @@ TEST(LanguageModuleLoaderSingleTest, DottedFolderIsNotCut)
     // A module named by cutting the folder name at its dot must not be taken.
     QFile wrong(dir.filePath(QStringLiteral("my.DEU")));
     ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
-    wrong.write("THERMEXA-LANGUAGE-MODULE 1\n@STRINGTABLE\n1000=wrong\n");
+    wrong.write(complete("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=wrong\n"));
     wrong.close();
     EXPECT_FALSE(
         LoadLanguageModule(1031, dir.filePath(QStringLiteral("my.app/Thermexa"))).has_value());

@@ -45,6 +45,20 @@ TEST_P(ProfileSectionTest, ReadsTheSectionLikeAWindowsProfile)
 const QString de = QStringLiteral("Deutsch");
 const QString en = QStringLiteral("English");
 
+// `text` as UTF-16 bytes with the byte-order mark of that byte order.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+const QString frenchList = QStringLiteral("[SPRACHEN]\r\n1031=Deutsch\r\n1036=Français\r\n");
+
 const ProfileCase profileCases[] = {
     {"PlainEntriesInFileOrder",
      "[SPRACHEN]\n1033=English\n1031=Deutsch\n",
@@ -89,6 +103,24 @@ const ProfileCase profileCases[] = {
      "[SPRACHEN]\n1036=Fran\xC3\xA7"
      "ais\n1049=\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9\n",
      {{"1036", QString::fromUtf8("Français")}, {"1049", QString::fromUtf8("Русский")}}},
+    {"Windows1252WithoutMark",
+     "[SPRACHEN]\n1036=Fran\xE7"
+     "ais\n1031=Deutsch \x80\n",
+     {{"1036", QString::fromUtf8("Français")}, {"1031", QString::fromUtf8("Deutsch €")}}},
+    {"Windows1252WhereOneSequenceIsNotUtf8",
+     "[SPRACHEN]\n1036=Fran\xC3\xA7"
+     "ais\n1040=Italiano \xE0\n",
+     {{"1036", QString::fromUtf8("FranÃ§ais")}, {"1040", QString::fromUtf8("Italiano à")}}},
+    {"Utf16LittleEndianWithMark",
+     utf16(frenchList, false),
+     {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
+    {"Utf16BigEndianWithMark",
+     utf16(frenchList, true),
+     {{"1031", de}, {"1036", QString::fromUtf8("Français")}}},
+    {"Utf8MarkBeforeNonUtf8BytesStaysUtf8",
+     "\xEF\xBB\xBF[SPRACHEN]\n1036=Fran\xE7"
+     "ais\n",
+     {{"1036", QString::fromUtf8("Fran\uFFFDais")}}},
     {"MissingSection", "[Other]\n1031=Deutsch\n", {}},
     {"SectionNamePrefixDoesNotMatch", "[SPRACHENX]\n1031=Deutsch\n", {}},
     {"EmptyContent", "", {}},
@@ -145,6 +177,40 @@ TEST(ProfileFileTest, ReadsAFileFromDisk)
         readProfileSection(file.fileName(), QStringLiteral("sprachen"));
     const QList<ProfileEntry> expected{{"1031", "Deutsch"}, {"1033", "English"}};
     EXPECT_EQ(entries, expected) << describe(entries);
+}
+
+// A list of languages is small: a file above the limit is not read (50 MB of "a=b" lines
+// took seconds and gigabytes), one of exactly the limit is.
+TEST(ProfileFileTest, FilesAboveTheLimitGiveNoEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray head = "[SPRACHEN]\n1031=Deutsch\n";
+    const struct
+    {
+        const char *name;
+        qint64 size;
+        bool read;
+    } cases[] = {
+        {"exactly the limit", ProfileFileMaxSize, true},
+        {"one byte more", ProfileFileMaxSize + 1, false},
+        {"ten times the limit", 10 * ProfileFileMaxSize, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(QStringLiteral("Language.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray content = head;
+        content += QByteArray(c.size - head.size() - 1, 'a');
+        content += '\n';
+        ASSERT_EQ(file.write(content), c.size);
+        file.close();
+        const QList<ProfileEntry> entries =
+            readProfileSection(file.fileName(), QStringLiteral("SPRACHEN"));
+        const QList<ProfileEntry> expected =
+            c.read ? QList<ProfileEntry>{{"1031", "Deutsch"}} : QList<ProfileEntry>{};
+        EXPECT_EQ(entries, expected) << describe(entries);
+    }
 }
 
 TEST(ProfileFileTest, MissingFileGivesNoEntries)

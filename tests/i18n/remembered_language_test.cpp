@@ -14,6 +14,8 @@
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -24,10 +26,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        // Every QSettings of organisation and application names now lives in the temporary folder.
+        // Every QSettings of organisation and application names, and the user's configuration
+        // folder, now live in the temporary folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        FPreviousConfigHome = qgetenv("XDG_CONFIG_HOME");
+        FHadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
         settingsFile = dir.path() + QStringLiteral("/Norvalen/Thermexa.conf");
+    }
+
+    void TearDown() override
+    {
+        if (FHadConfigHome)
+            qputenv("XDG_CONFIG_HOME", FPreviousConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
 
     void writeSettingsFile(const QByteArray &content)
@@ -46,17 +60,23 @@ protected:
 
     QTemporaryDir dir;
     QString settingsFile;
+
+private:
+    QByteArray FPreviousConfigHome;
+    bool FHadConfigHome = false;
 };
 
 TEST_F(RememberedLanguageTest, UserSettingsAreNorvalenThermexaInTheNativeFormat)
 {
     const std::unique_ptr<QSettings> settings = RememberedLanguage::openUserSettings();
+    ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->format(), QSettings::NativeFormat);
     EXPECT_EQ(settings->scope(), QSettings::UserScope);
-    EXPECT_EQ(settings->organizationName(), QStringLiteral("Norvalen"));
-    EXPECT_EQ(settings->applicationName(), QStringLiteral("Thermexa"));
 #if defined(Q_OS_LINUX)
     EXPECT_EQ(settings->fileName(), settingsFile);
+#else
+    EXPECT_EQ(settings->organizationName(), QStringLiteral("Norvalen"));
+    EXPECT_EQ(settings->applicationName(), QStringLiteral("Thermexa"));
 #endif
 }
 
@@ -196,14 +216,37 @@ TEST_F(RememberedLanguageTest, FailedStoreIsReported)
     EXPECT_FALSE(remembered.store(1033)) << "store into " << settingsFile.toStdString();
 }
 
-TEST_F(RememberedLanguageTest, SettingsFileThatIsAFolderFailsToStore)
+#if defined(Q_OS_LINUX)
+// Where the configuration file belongs stands something else: nothing is opened (opening a
+// named pipe would wait for a writer for ever), nothing is remembered and nothing is stored.
+class NonRegularSettingsTest : public RememberedLanguageTest,
+                               public testing::WithParamInterface<const char *>
 {
-    ASSERT_TRUE(QDir().mkpath(settingsFile));
-    const std::unique_ptr<QSettings> settings = RememberedLanguage::openUserSettings();
-    RememberedLanguage remembered(*settings);
-    EXPECT_EQ(remembered.read(), 0);
-    EXPECT_FALSE(remembered.store(1033));
+};
+
+TEST_P(NonRegularSettingsTest, HoldsNothingAndTakesNothing)
+{
+    const QByteArray kind = GetParam();
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/Norvalen")));
+    const QByteArray path = QFile::encodeName(settingsFile);
+    if (kind == "folder") {
+        ASSERT_TRUE(QDir().mkpath(settingsFile));
+    } else if (kind == "named pipe") {
+        ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    } else {
+        ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
+    }
+    EXPECT_EQ(RememberedLanguage::openUserSettings(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularSettingsTest,
+                         testing::Values("folder", "named pipe", "link to a device"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+#endif
 
 #if defined(Q_OS_UNIX)
 // Lets no write of this process grow a file while it lives, so writing fails with EFBIG

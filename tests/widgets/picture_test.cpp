@@ -156,6 +156,58 @@ TEST(Picture, DamagedJpegIsReportedNotFatal)
     }
 }
 
+// A header may declare any size: a picture whose decoded size would exceed 64 megapixels is
+// refused as damaged before it is allocated (a 12 KB JPEG declaring 65500 x 65500 pixels
+// would otherwise ask for 17 GB and write through a null scan line where that fails).
+TEST(Picture, RefusesPicturesAbove64Megapixels)
+{
+    const QByteArray jpeg = fixture("blue16x16.jpg");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0) << "the fixture is baseline";
+    // The frame header holds the height at +5 and the width at +7, big-endian.
+    const auto jpegOfSize = [&](int width, int height) {
+        QByteArray data = jpeg;
+        data[frame + 5] = char(height >> 8);
+        data[frame + 6] = char(height);
+        data[frame + 7] = char(width >> 8);
+        data[frame + 8] = char(width);
+        return data;
+    };
+    // The bitmap's info header holds width and height as 32-bit little-endian at 18 and 22.
+    const QByteArray bmp = encode(keyedBitmap(), "bmp");
+    const auto bmpOfSize = [&](qint32 width, qint32 height) {
+        QByteArray data = bmp;
+        for (int i = 0; i < 4; ++i) {
+            data[18 + i] = char(width >> (8 * i));
+            data[22 + i] = char(height >> (8 * i));
+        }
+        return data;
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        const char *expected;
+    } cases[] = {
+        {"JPEG 65500 x 65500", jpegOfSize(65500, 65500),
+         "JPEG: the picture's size of 65500 x 65500 pixels exceeds 64 megapixels"},
+        {"JPEG 16000 x 16000", jpegOfSize(16000, 16000),
+         "JPEG: the picture's size of 16000 x 16000 pixels exceeds 64 megapixels"},
+        {"JPEG one row above the limit", jpegOfSize(8192, 8193),
+         "JPEG: the picture's size of 8192 x 8193 pixels exceeds 64 megapixels"},
+        {"BMP 9000 x 8000", bmpOfSize(9000, 8000),
+         "BMP: the picture's size of 9000 x 8000 pixels exceeds 64 megapixels"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TPicture picture;
+        EXPECT_EQ(picture.checkData(c.data).toStdString(), c.expected);
+        picture.setData(c.data);
+        EXPECT_EQ(picture.errorString().toStdString(), c.expected);
+        EXPECT_TRUE(picture.isEmpty());
+    }
+}
+
 TEST(Picture, ReadsGifBmpAndIconThroughQt)
 {
     QImage icon(16, 16, QImage::Format_ARGB32);

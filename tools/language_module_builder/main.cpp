@@ -1,8 +1,8 @@
 // build-language-module: assembles one language module file from its sources and checks it
-// the way the program checks a module before a switch: the file must parse, every text id
-// of the built-in string table must be there, and each window description must fit the real
-// window, built offscreen from the built-in description. A faulty module is not written;
-// the tool then exits with 1 and the reader's message.
+// the way the program checks a module before a switch, through the same code: the file must
+// parse and prove itself whole, every text id of the built-in string table must be there, and each
+// window description must fit the real window, built offscreen from the built-in description. A
+// faulty module is not written; the tool then exits with 1 and the reader's message.
 //
 //   build-language-module --strings strings.strings --main-form TfrmMain.form
 //                         --info-form TfrmInfo.form [--built-in] --output Thermexa.ENU
@@ -54,19 +54,6 @@ class NoViewer final : public DocumentOpener
 public:
     void openDocument(const QString &, const QString &) override {}
 };
-
-// The texts of the built-in table that `strings` lacks, by id.
-QList<int> missingTextIds(const StringTable &strings)
-{
-    QList<int> missing;
-    for (auto it = BuiltInResourceModule()->strings().cbegin();
-         it != BuiltInResourceModule()->strings().cend(); ++it) {
-        if (!strings.contains(it.key()))
-            missing.append(it.key());
-    }
-    std::sort(missing.begin(), missing.end());
-    return missing;
-}
 
 // Checks the module's descriptions against both windows, built as the program builds them
 // but beside an empty folder, so nothing of the user's is read.
@@ -179,13 +166,6 @@ int main(int argc, char *argv[])
     const LanguageModuleRead read = parseLanguageModule(content, output);
     if (!read.module) {
         err() << read.error << Qt::endl;
-        return 1;
-    }
-    if (const QList<int> missing = missingTextIds(read.module->strings()); !missing.isEmpty()) {
-        err() << parser.value(stringsOption) << ": texts missing:";
-        for (int id : missing)
-            err() << ' ' << id;
-        err() << Qt::endl;
         return 1;
     }
     if (!checkAgainstWindows(*read.module, output))

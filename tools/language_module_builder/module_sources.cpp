@@ -53,7 +53,7 @@ QByteArray assembleLanguageModule(const QString &strings,
         if (!appendSection(out, marker, description.text, error))
             return {};
     }
-    return out.toUtf8();
+    return sealLanguageModule(out.toUtf8());
 }
 
 QString builtInDescriptionForModule(const QString &builtInText, QString *error)

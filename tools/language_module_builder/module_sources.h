@@ -15,9 +15,9 @@ struct ModuleDescriptionSource
 };
 
 // The module file: the signature, "@STRINGTABLE" with `strings`, then one
-// "@DESCRIPTION <CLASS>" section per description, class names upper-cased. Each part ends
-// with a line break. Fails (empty result, `error` set) when a source holds a line starting
-// with "@", which would open a section of its own.
+// "@DESCRIPTION <CLASS>" section per description, class names upper-cased, and the end
+// marker that proves the file whole. Each part ends with a line break. Fails (empty result, `error`
+// set) when a source holds a line starting with "@", which would open a section of its own.
 QByteArray assembleLanguageModule(const QString &strings,
                                   const QList<ModuleDescriptionSource> &descriptions,
                                   QString *error);

@@ -1,6 +1,7 @@
 #include "ui/forms/Main_frm.h"
 
 #include "core/expansion_calculation.h"
+#include "core/functions_unt.h"
 #include "core/main_tables.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
@@ -172,7 +173,7 @@ void TfrmMain::LoadTables()
 
 void TfrmMain::FillSelectionLists()
 {
-    const QLocale locale;
+    const QLocale locale = ListCollationLocale();
     ComboSelectionList temperatures(*cmbTD);
     ComboSelectionList gateDiameters(*cmbAP);
     ComboSelectionList nozzleLengths(*cmbDL);

@@ -21,9 +21,9 @@ QString invalidPropertyValue()
     return LoadText(TextId::InvalidPropertyValue);
 }
 
-QString invalidPicture(const QString &reason)
+QString invalidPicture()
 {
-    return formatMessage(LoadText(TextId::InvalidPicture), {reason});
+    return LoadText(TextId::InvalidPicture);
 }
 
 QString methodNotFound(const QString &handler)
@@ -41,8 +41,10 @@ QString ancestorNotFound(const QString &component)
     return formatMessage(LoadText(TextId::AncestorNotFound), {component});
 }
 
-QString invalidStreamFormat(const QString &position)
+QString invalidStreamFormat(int line, int column)
 {
+    const QString position = formatMessage(LoadText(TextId::StreamPosition),
+                                           {QString::number(line), QString::number(column)});
     return LoadText(TextId::InvalidStreamFormat) + QStringLiteral(" (") + position +
            QLatin1Char(')');
 }

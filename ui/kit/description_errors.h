@@ -11,11 +11,13 @@ namespace DescriptionErrors {
 QString readErrorAt(const QString &component, const QString &setting, const QString &reason);
 QString propertyNotFound(const QString &setting);
 QString invalidPropertyValue();
-QString invalidPicture(const QString &reason);
+// The decoder's own reason is English; it goes to the result's detail, not into the message.
+QString invalidPicture();
 QString methodNotFound(const QString &handler);
 QString classNotFound(const QString &className);
 QString ancestorNotFound(const QString &component);
-// The stream-format text followed by "(line:column: what was expected)".
-QString invalidStreamFormat(const QString &position);
+// The stream-format text followed by the position: "Ungültiges Stream-Format (Zeile 2,
+// Spalte 13)". What the parser expected there is English and goes to the detail.
+QString invalidStreamFormat(int line, int column);
 
 } // namespace DescriptionErrors

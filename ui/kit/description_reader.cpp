@@ -245,7 +245,7 @@ private:
             owner.meta->method(errorIndex)
                 .invoke(owner.object, Qt::DirectConnection, Q_RETURN_ARG(QString, reason));
             if (!reason.isEmpty())
-                fail(context, DescriptionErrors::invalidPicture(reason), reason);
+                fail(context, DescriptionErrors::invalidPicture(), reason);
         }
     }
 
@@ -264,7 +264,7 @@ private:
         owner.meta->method(index).invoke(owner.object, Qt::DirectConnection,
                                          Q_RETURN_ARG(QString, reason), Q_ARG(QByteArray, bytes));
         if (!reason.isEmpty())
-            fail(context, DescriptionErrors::invalidPicture(reason), reason);
+            fail(context, DescriptionErrors::invalidPicture(), reason);
     }
 
     // A QObject-pointer setting holds either a collection, replaced whole, or a reference
@@ -431,7 +431,8 @@ DescriptionReadResult readDescription(QObject *root, QStringView text, Descripti
 {
     const FormParseResult parsed = parseFormText(text);
     if (!parsed.ok())
-        return {false, DescriptionErrors::invalidStreamFormat(parsed.error.toString()),
-                parsed.error.message, parsed.error.line};
+        return {false,
+                DescriptionErrors::invalidStreamFormat(parsed.error.line, parsed.error.column),
+                parsed.error.toString(), parsed.error.line};
     return readDescription(root, *parsed.root, mode, registry);
 }

@@ -45,10 +45,24 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, size);
     jpeg_read_header(&info, TRUE);
+    // Refused before the decoder or the image allocates anything of that size.
+    if (qint64(info.image_width) * qint64(info.image_height) > MaxDecodedPixels) {
+        std::snprintf(
+            errors->message, sizeof errors->message, "%s",
+            oversizedPictureMessage(info.image_width, info.image_height).toUtf8().constData());
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
     *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (out->isNull()) {
+        std::snprintf(errors->message, sizeof errors->message,
+                      "not enough memory for the decoded picture");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const int components = info.output_components;
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * JDIMENSION(components), 1);
@@ -74,6 +88,13 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
 
 } // namespace
 
+QString oversizedPictureMessage(qint64 width, qint64 height)
+{
+    return QStringLiteral("the picture's size of %1 x %2 pixels exceeds 64 megapixels")
+        .arg(width)
+        .arg(height);
+}
+
 JpegDecodeResult decodeJpeg(const QByteArray &data)
 {
     JpegDecodeResult result;
@@ -85,7 +106,7 @@ JpegDecodeResult decodeJpeg(const QByteArray &data)
     QImage image;
     if (!decode(reinterpret_cast<const unsigned char *>(data.constData()),
                 static_cast<unsigned long>(data.size()), &image, &errors)) {
-        result.error = QString::fromLocal8Bit(errors.message);
+        result.error = QString::fromUtf8(errors.message);
         return result;
     }
     result.image = image;

@@ -53,6 +53,15 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
                                                         : QByteArray("ico");
     QImageReader reader(&buffer, qtFormat);
     do {
+        // Qt's readers know the size from the header; a picture too large is not read.
+        if (const QSize size = reader.size();
+            size.isValid() && qint64(size.width()) * size.height() > MaxDecodedPixels) {
+            decoded.images.clear();
+            decoded.error =
+                QStringLiteral("%1: %2").arg(QString::fromLatin1(qtFormat).toUpper(),
+                                             oversizedPictureMessage(size.width(), size.height()));
+            break;
+        }
         QImage image = reader.read();
         if (image.isNull()) {
             if (decoded.images.isEmpty())

@@ -28,9 +28,15 @@ QByteArray moduleFile(const QString &strings,
 {
     QString text = QLatin1StringView(LanguageModuleSignature) + QStringLiteral("\n@STRINGTABLE\n");
     text += strings + u'\n';
+    const StringTable given = parseStringTable(QStringView(strings)).table;
+    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
+        if (!given.contains(it.key()))
+            text += QStringLiteral("%1=%2\n").arg(it.key()).arg(it.value());
+    }
     for (const auto &[windowClass, description] : descriptions)
         text += QStringLiteral("@DESCRIPTION %1\n%2\n").arg(windowClass.toUpper(), description);
-    return text.toUtf8();
+    return sealLanguageModule(text.toUtf8());
 }
 
 QObject *componentOf(QObject *window, const QString &name)

@@ -24,7 +24,9 @@ void copyModule(const ProgramFolder &folder, const QString &abbreviation,
                 const QString &asName = QString());
 // A source file of a language's module ("ENU", "TfrmMain.form").
 QString moduleSource(const QString &abbreviation, const QString &file);
-// A module file put together from a string table and descriptions of (class, text).
+// A whole module file put together from a string table and descriptions of (class, text);
+// the built-in texts whose ids `strings` does not set are added, so that the module is
+// complete.
 QByteArray moduleFile(const QString &strings,
                       const QList<std::pair<QString, QString>> &descriptions);
 

@@ -5,11 +5,14 @@
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "i18n/language_module.h"
 #include "ui/forms/language_switch.h"
 #include "ui/kit/tflat_combo_box.h"
 #include "ui/kit/tlabel.h"
 #include "ui/kit/tmenus.h"
 #include "ui/kit/tstatus_bar.h"
+
+#include <functional>
 
 namespace {
 
@@ -230,31 +233,69 @@ TEST_F(LanguageSwitchTest, ModuleWithStringTableOnlySwitchesTextsByIdAndLeavesCa
     program.info().hide();
 }
 
-TEST_F(LanguageSwitchTest, TextsAModuleLacksComeOutEmpty)
+// A module that is not whole changes nothing: cut at a line end anywhere (even just before
+// a window's description) or lacking a text of the built-in table, it is refused before
+// anything of it is applied, and the German texts, windows and language stay.
+struct IncompleteModule
+{
+    const char *name;
+    std::function<QByteArray()> content;
+};
+
+class IncompleteModuleTest : public LanguageTest,
+                             public testing::WithParamInterface<IncompleteModule>
+{
+};
+
+// The built English module cut after the line end at or before `offset`.
+QByteArray englishCutAtLineEnd(qsizetype offset)
+{
+    const QByteArray whole = builtModule(QStringLiteral("ENU"));
+    return whole.first(whole.lastIndexOf('\n', offset) + 1);
+}
+
+TEST_P(IncompleteModuleTest, IsRefusedAndNothingChanges)
 {
     ProgramFolder folder;
     prepareGermanEnglish(folder);
-    folder.writeFile(folder.moduleName(QStringLiteral("ENU")),
-                     moduleFile(QStringLiteral("1000=Please select the nozzle length ...\n"
-                                               "65100=Error\n65101=OK"),
-                                {}));
+    folder.writeFile(folder.moduleName(QStringLiteral("ENU")), GetParam().content());
     StartedProgram program(folder);
-    program.choose(1033);
-    ASSERT_EQ(program.takeErrors(), QStringList());
 
+    program.choose(1033);
+    EXPECT_EQ(program.takeErrors(), QStringList({"Language file not found!"}));
+    EXPECT_EQ(program.main().CurrentLanguage(), 1031);
     EXPECT_EQ(LoadText(TextId::HintNozzleLength),
-              QStringLiteral("Please select the nozzle length ..."));
-    auto *gateDiameters = program.main().findChild<TFlatComboBox *>(QStringLiteral("cmbAP"));
-    auto *statusBar = program.main().findChild<TStatusBar *>(QStringLiteral("stbMain"));
-    ASSERT_TRUE(gateDiameters && statusBar);
-    program.main().cmbAuswahlEnter(gateDiameters);
-    EXPECT_EQ(statusBar->panel(0)->Text(), QString()) << "hint 1001 is missing in the module";
-    program.info().show();
-    EXPECT_EQ(settingOf(&program.info(), QStringLiteral("lblProductName"), "Caption"), QString());
-    EXPECT_EQ(settingOf(&program.info(), QStringLiteral("lblProductVersion"), "Caption"),
-              QStringLiteral("Version: 3.3.0.0"));
-    program.info().hide();
+              QStringLiteral("Bitte wählen Sie die Düsenlänge aus ..."));
+    EXPECT_EQ(LoadText(65101), QStringLiteral("OK"));
+    EXPECT_EQ(settingOf(&program.main(), QStringLiteral("lblDuesenlaenge"), "Caption"),
+              QStringLiteral("Düsenlänge"));
+    EXPECT_EQ(settingOf(&program.info(), QStringLiteral("Label1"), "Caption"),
+              QStringLiteral("Datendatei:"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, IncompleteModuleTest,
+    testing::Values(IncompleteModule{"CutAtALineEndEarly", [] { return englishCutAtLineEnd(500); }},
+                    IncompleteModule{"CutJustBeforeTheInformationWindow",
+                                     [] {
+                                         const QByteArray whole =
+                                             builtModule(QStringLiteral("ENU"));
+                                         return whole.first(whole.indexOf("@DESCRIPTION TFRMINFO"));
+                                     }},
+                    IncompleteModule{"CutBeforeTheEndMarker",
+                                     [] {
+                                         const QByteArray whole =
+                                             builtModule(QStringLiteral("ENU"));
+                                         return whole.first(whole.indexOf("\n@END ") + 1);
+                                     }},
+                    IncompleteModule{"LacksTextsOfTheBuiltInTable",
+                                     [] {
+                                         return sealLanguageModule(
+                                             QByteArray("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n"
+                                                        "1000=Please select the nozzle length ...\n"
+                                                        "65100=Error\n65101=OK\n"));
+                                     }}),
+    [](const testing::TestParamInfo<IncompleteModule> &info) { return info.param.name; });
 
 // A description that does not fit its window: the switch is refused as a whole. The error
 // is the reader's, in the language active at that moment (the one that stays active).

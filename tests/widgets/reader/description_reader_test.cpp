@@ -2,6 +2,7 @@
 // inherited, checking without applying, and every read error with its exact text.
 #include "reader_test_components.h"
 
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "ui/kit/component_registry.h"
 #include "ui/kit/description_reader.h"
@@ -393,8 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BinaryGivenString", 3, u"    Picture.Data = 'PIC'", "cmbB",
                   u"Fehler beim Lesen von cmbB.Picture.Data: Ungültiger Eigenschaftswert"},
         ErrorCase{"PictureThatDoesNotDecode", 3, u"    Picture.Data = {0102}", "cmbB",
-                  u"Fehler beim Lesen von cmbB.Picture.Data: Bild konnte nicht gelesen werden: "
-                  u"unknown format"},
+                  u"Fehler beim Lesen von cmbB.Picture.Data: Bild konnte nicht gelesen werden"},
         ErrorCase{"UnsupportedSettingType", 3, u"    Ratio = 1", "cmbA",
                   u"Fehler beim Lesen von cmbA.Ratio: Ungültiger Eigenschaftswert"},
         ErrorCase{"HeldBackIndexOfWrongType", 3, u"    ItemIndex = 'x'", "cmbA",
@@ -482,10 +482,10 @@ TEST_F(ReaderTest, ParseErrorIsAStreamFormatErrorWithPosition)
     const DescriptionReadResult result = readDescription(
         &window, u"object frmTest: TestWindow\n  Caption = 'x\nend\n", DescriptionReadMode::Check);
     ASSERT_FALSE(result.ok);
-    EXPECT_EQ(result.message,
-              "Ungültiges Stream-Format (2:13: unterminated string: expected a closing quote "
-              "before the end of the line)")
-        << show(result);
+    EXPECT_EQ(result.message, "Ungültiges Stream-Format (Zeile 2, Spalte 13)") << show(result);
+    EXPECT_EQ(result.detail, "2:13: unterminated string: expected a closing quote before the "
+                             "end of the line")
+        << "the parser's English words are kept for translators, out of the message";
     EXPECT_EQ(result.line, 2);
 }
 
@@ -507,6 +507,56 @@ TEST_F(ReaderTest, MessagesComeFromTheActiveResourceModule)
     ActiveResourceModule::set(nullptr);
     EXPECT_EQ(missing.message, "Ancestor for 'nix' not found");
     EXPECT_EQ(handler.message, "Error reading cmbA.OnChange: Method 'nix' not found");
+}
+
+// The whole message is in the active language: the position of a broken description and a
+// picture that does not decode are told in its words, with no English detail of the parser
+// or the decoder in the message.
+TEST_F(ReaderTest, ParseAndPictureErrorsAreWhollyInTheActiveLanguage)
+{
+    create();
+    const struct
+    {
+        const char *language;
+        const char *streamFormat;
+        const char *position;
+        const char *picture;
+        const char *readError;
+        const char *expectedStream;
+        const char *expectedPicture;
+    } cases[] = {
+        {"English", "Invalid stream format", "line %s, column %s", "Picture could not be read",
+         "Error reading %s.%s: %s", "Invalid stream format (line 2, column 13)",
+         "Error reading cmbB.Picture.Data: Picture could not be read"},
+        {"French", "Format de flux incorrect", "ligne %s, colonne %s", "Impossible de lire l'image",
+         "Erreur lors de la lecture de %s.%s : %s",
+         "Format de flux incorrect (ligne 2, colonne 13)",
+         "Erreur lors de la lecture de cmbB.Picture.Data : Impossible de lire l'image"},
+        {"Italian", "Formato del flusso non valido", "riga %s, colonna %s",
+         "Impossibile leggere l'immagine", "Errore durante la lettura di %s.%s: %s",
+         "Formato del flusso non valido (riga 2, colonna 13)",
+         "Errore durante la lettura di cmbB.Picture.Data: Impossibile leggere l'immagine"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        StringTable texts;
+        texts.insert(TextId::InvalidStreamFormat, QString::fromUtf8(c.streamFormat));
+        texts.insert(TextId::StreamPosition, QString::fromUtf8(c.position));
+        texts.insert(TextId::InvalidPicture, QString::fromUtf8(c.picture));
+        texts.insert(TextId::ReadErrorAt, QString::fromUtf8(c.readError));
+        ActiveResourceModule::set(std::make_shared<ResourceModule>(1033, texts));
+        const DescriptionReadResult broken =
+            readDescription(&window, u"object frmTest: TestWindow\n  Caption = 'x\nend\n",
+                            DescriptionReadMode::Check);
+        const DescriptionReadResult picture = readDescription(
+            &window,
+            u"object f: TestWindow\n  object cmbB: TestControl\n    Picture.Data = {0102}\n"
+            u"  end\nend\n",
+            DescriptionReadMode::Check);
+        ActiveResourceModule::set(nullptr);
+        EXPECT_EQ(broken.message.toStdString(), c.expectedStream);
+        EXPECT_EQ(picture.message.toStdString(), c.expectedPicture);
+    }
 }
 
 } // namespace

@@ -246,6 +246,49 @@ INSTANTIATE_TEST_SUITE_P(
                   "not valid UTF-8"}),
     [](const testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
 
+// A name of `segments` dotted parts "Ab.Ab.Ab...".
+QByteArray dottedName(int segments)
+{
+    QByteArray name = "Ab";
+    for (int i = 1; i < segments; ++i)
+        name += ".Ab";
+    return name;
+}
+
+// Input quoted in a message is cut to 64 characters, however long the input: the message
+// of a fault after a 100 000-part dotted name (or a long component name) stays short and
+// still says what was expected.
+TEST(ParserErrorMessages, QuoteAtMost64CharactersOfTheInput)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        QString quotedStart; // the quote as it opens in the message
+    } cases[] = {
+        {"after a long dotted name", "object a: TA\n  " + dottedName(100000) + " 5\nend\n",
+         QStringLiteral("expected '=' after the setting name '") +
+             QString::fromLatin1(dottedName(22).left(64)) + QStringLiteral("...'")},
+        {"dangling dot after a long dotted name",
+         "object a: TA\n  " + dottedName(100000) + ". = 1\nend\n",
+         QStringLiteral("expected a name after '.' in '") +
+             QString::fromLatin1(dottedName(22).left(64)) + QStringLiteral("...'")},
+        {"long component name", "object " + QByteArray(5000, 'n') + ": TA\n  Left = 1.5\nend\n",
+         QStringLiteral("in '") + QString(64, u'n') + QStringLiteral("...', found '.'")},
+        {"long unexpected name", "object a TA" + QByteArray(5000, 'x') + "\nend\n",
+         QStringLiteral("found 'TA") + QString(62, u'x') + QStringLiteral("...'")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const FormParseResult result = parseFormText(c.text);
+        ASSERT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.message.contains(c.quotedStart))
+            << "expected \"" << c.quotedStart.toStdString() << "\" in "
+            << result.error.message.toStdString();
+        EXPECT_LE(result.error.message.size(), 200) << result.error.message.toStdString();
+    }
+}
+
 QByteArray nestedObjects(int depth)
 {
     QByteArray text;

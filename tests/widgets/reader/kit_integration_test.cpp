@@ -299,9 +299,9 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
             readDescription(window.get(), c.text, DescriptionReadMode::Check);
         ASSERT_FALSE(result.ok);
         if (c.message.isEmpty())
-            EXPECT_TRUE(result.message.startsWith(
-                QStringLiteral("Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht "
-                               "gelesen werden: ")))
+            EXPECT_EQ(result.message,
+                      QStringLiteral("Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte "
+                                     "nicht gelesen werden"))
                 << show(result);
         else
             EXPECT_EQ(result.message, c.message) << show(result);
@@ -312,8 +312,10 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
     const DescriptionReadResult reread =
         readDescription(window.get(), damagedPicture, DescriptionReadMode::AsInherited);
     ASSERT_FALSE(reread.ok);
-    EXPECT_TRUE(reread.message.startsWith(QStringLiteral(
-        "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden: ")))
+    EXPECT_EQ(
+        reread.message,
+        QStringLiteral(
+            "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden"))
         << show(reread);
 }
 

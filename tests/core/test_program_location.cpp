@@ -1,0 +1,122 @@
+#include "core/main_tables.h"
+#include "core/program_location.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(ViewerArgument, PathWhenItsBytesSpellAStringElseAFileUrl)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray realPath;
+        QString expected;
+    } cases[] = {
+        {"plain", "/opt/thermexa/empfehlung_l_de.html",
+         QStringLiteral("/opt/thermexa/empfehlung_l_de.html")},
+        {"UTF-8 folder",
+         "/opt/Thermexa Pr\xC3\xBC"
+         "fung/empfehlung_l_de.html",
+         QStringLiteral("/opt/Thermexa Prüfung/empfehlung_l_de.html")},
+        {"Latin-1 folder", "/tmp/caf\xE9/empfehlung_l_de.html",
+         QStringLiteral("file:///tmp/caf%E9/empfehlung_l_de.html")},
+        {"Latin-1 folder with a blank", "/tmp/Thermexa caf\xE9/empfehlung_l_en.html",
+         QStringLiteral("file:///tmp/Thermexa%20caf%E9/empfehlung_l_en.html")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(viewerArgumentForPath(c.realPath), c.expected);
+    }
+}
+
+#if defined(Q_OS_LINUX)
+// Folders named in bytes, as an archive unpacked on this system names them.
+class OddFolderTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // QDir cannot name what lies inside such folders, so they are removed by their bytes.
+    void TearDown() override
+    {
+        std::filesystem::remove_all(QFile::encodeName(dir.path()).toStdString());
+    }
+
+    // Makes the folder `name` (bytes) with a file "DeltaL.tab" in it; its full path in bytes.
+    QByteArray folderWithTable(const QByteArray &name)
+    {
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/' + name;
+        EXPECT_EQ(::mkdir(folder.constData(), 0700), 0) << folder.toStdString();
+        const int file = ::open((folder + "/DeltaL.tab").constData(), O_WRONLY | O_CREAT, 0600);
+        EXPECT_GE(file, 0);
+        EXPECT_EQ(::write(file, "L;\n", 3), 3);
+        ::close(file);
+        return folder;
+    }
+
+    QTemporaryDir dir;
+};
+
+const QByteArray oddNames[] = {"caf\xE9",
+                               "Thermexa Pr\xFC"
+                               "fung",
+                               "\xFF\xFE",
+                               "Pr\xC3\xBC"
+                               "fung"};
+
+TEST_F(OddFolderTest, FilesBesideTheExecutableAreFoundWhateverTheFolderIsCalled)
+{
+    for (const QByteArray &name : oddNames) {
+        SCOPED_TRACE(name.toPercentEncoding().toStdString());
+        const QByteArray folder = folderWithTable(name);
+        const QString program = programFilePathFromBytes(folder + "/Thermexa");
+        const QString table = ExeDirFromApplicationPath(program) + QStringLiteral("DeltaL.tab");
+        EXPECT_TRUE(QFileInfo(table).isFile()) << table.toStdString();
+        EXPECT_TRUE(QFileInfo(program).isAbsolute()) << program.toStdString();
+        EXPECT_TRUE(program.endsWith(QStringLiteral("/Thermexa")));
+        EXPECT_EQ(realPathBytes(table), folder + "/DeltaL.tab");
+    }
+}
+
+// The program copied into such a folder and started from elsewhere under any locale finds
+// its files there, not in the working folder. It is started through a link with a plain
+// name; the system still names the executable by its real path.
+TEST_F(OddFolderTest, TheProgramFindsItsFilesBesideItselfUnderAnyLocale)
+{
+    const QByteArray folder = folderWithTable("caf\xE9");
+    const QString copied = dir.filePath(QStringLiteral("probe"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(THERMEXA_PROGRAM_FOLDER_PROBE), copied));
+    const QByteArray probe = folder + "/probe";
+    ASSERT_EQ(::rename(QFile::encodeName(copied).constData(), probe.constData()), 0);
+    const QString link = dir.filePath(QStringLiteral("start-probe"));
+    ASSERT_EQ(::symlink(probe.constData(), QFile::encodeName(link).constData()), 0);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    for (const char *locale : {"C", "C.UTF-8", "de_DE.UTF-8", "de_DE.ISO-8859-1"}) {
+        SCOPED_TRACE(locale);
+        QProcess process;
+        process.setEnvironment({QStringLiteral("LANG=%1").arg(QLatin1StringView(locale)),
+                                QStringLiteral("LC_ALL=%1").arg(QLatin1StringView(locale))});
+        process.setWorkingDirectory(elsewhere);
+        process.start(link, {QStringLiteral("DeltaL.tab")});
+        ASSERT_TRUE(process.waitForFinished(30000)) << "the probe did not finish";
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardOutput().trimmed().toStdString(), "found");
+    }
+}
+#endif
+
+} // namespace
