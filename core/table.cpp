@@ -9,14 +9,34 @@ Table::Table(QString name) : FName(std::move(name)) {}
 
 void Table::setColCount(int count)
 {
+    const int previous = FColCount;
     FColCount = std::max(count, 1);
-    for (RowCells &row : FRows)
-        row.cellCount = std::min(row.cellCount, static_cast<quint32>(FColCount));
+    if (FColCount >= previous)
+        return;
+    // Cells beyond the new count are removed, so a later larger count shows them empty;
+    // the rows' offsets move up to close the gaps.
+    const auto keep = static_cast<quint32>(FColCount) + 1; // the start and the cells' ends
+    quint32 write = 0;
+    for (std::size_t row = 0; row < laidOutRows(); ++row) {
+        const quint32 first = FRowFirst[row];
+        const quint32 taken = std::min(FRowFirst[row + 1] - first, keep);
+        FRowFirst[row] = write;
+        if (write != first)
+            std::copy(FOffsets.begin() + first, FOffsets.begin() + first + taken,
+                      FOffsets.begin() + write);
+        write += taken;
+    }
+    FRowFirst.back() = write;
+    FOffsets.resize(write);
 }
 
 void Table::setRowCount(int count)
 {
-    FRows.resize(static_cast<std::size_t>(std::max(count, 1)));
+    FRowCount = std::max(count, 1);
+    if (laidOutRows() > static_cast<std::size_t>(FRowCount)) {
+        FRowFirst.resize(static_cast<std::size_t>(FRowCount) + 1);
+        FOffsets.resize(FRowFirst.back());
+    }
 }
 
 QByteArrayView Table::CellBytes(int col, int row) const
@@ -61,11 +81,35 @@ void Table::setRowFields(int row, quint32 lineStart, std::span<const quint32> fi
     while (count > 0 && fieldEnds[count - 1] == fieldStart(count - 1))
         --count;
 
-    RowCells &cells = FRows[static_cast<std::size_t>(row)];
-    cells.start = lineStart;
-    cells.firstCell = static_cast<quint32>(FCellEnds.size());
-    cells.cellCount = static_cast<quint32>(count);
-    FCellEnds.insert(FCellEnds.end(), fieldEnds.begin(), fieldEnds.begin() + count);
+    const auto index = static_cast<std::size_t>(row);
+    if (index >= laidOutRows()) {
+        // Appended: rows skipped since the last laid-out one get no offsets.
+        FRowFirst.resize(index + 1, static_cast<quint32>(FOffsets.size()));
+        if (count > 0) {
+            FOffsets.push_back(lineStart);
+            FOffsets.insert(FOffsets.end(), fieldEnds.begin(), fieldEnds.begin() + count);
+        }
+        FRowFirst.push_back(static_cast<quint32>(FOffsets.size()));
+        return;
+    }
+
+    // A row rewritten: its offsets are replaced in place and the later rows' move with them.
+    const quint32 first = FRowFirst[index];
+    const std::size_t oldSize = FRowFirst[index + 1] - first;
+    const std::size_t newSize = count > 0 ? count + 1 : 0;
+    const auto at = FOffsets.begin() + first;
+    if (newSize > oldSize)
+        FOffsets.insert(at + oldSize, newSize - oldSize, 0);
+    else
+        FOffsets.erase(at + newSize, at + oldSize);
+    if (count > 0) {
+        FOffsets[first] = lineStart;
+        std::copy(fieldEnds.begin(), fieldEnds.begin() + count, FOffsets.begin() + first + 1);
+    }
+    // Unsigned arithmetic wraps, so adding the difference also moves offsets back.
+    const auto shift = static_cast<quint32>(newSize - oldSize);
+    for (std::size_t later = index + 1; later < FRowFirst.size(); ++later)
+        FRowFirst[later] += shift;
 }
 
 void Table::setRow(int row, const QStringList &fields)
@@ -95,15 +139,18 @@ void Table::setCell(int col, int row, const QString &text)
 void Table::clear()
 {
     FColCount = 2;
+    FRowCount = 2;
     FBytes = QByteArray();
-    FCellEnds = std::vector<quint32>();
-    FRows = std::vector<RowCells>(2);
+    FOffsets = std::vector<quint32>();
+    FRowFirst = std::vector<quint32>(1, 0);
 }
 
-void Table::adoptText(QByteArray text, qsizetype expectedCells)
+void Table::adoptText(QByteArray text, qsizetype expectedOffsets, qsizetype expectedRows)
 {
     FBytes = std::move(text);
-    FCellEnds = std::vector<quint32>();
-    FCellEnds.reserve(static_cast<std::size_t>(expectedCells));
-    std::fill(FRows.begin(), FRows.end(), RowCells());
+    FOffsets = std::vector<quint32>();
+    FOffsets.reserve(static_cast<std::size_t>(expectedOffsets));
+    FRowFirst = std::vector<quint32>();
+    FRowFirst.reserve(static_cast<std::size_t>(expectedRows) + 1);
+    FRowFirst.push_back(0);
 }

@@ -12,11 +12,14 @@
 // counted from 0, row 0 the header. A new or cleared Table is 2 x 2 empty cells.
 //
 // Cells are kept as Windows-1252 bytes in one buffer - for a loaded file, the file's own
-// bytes, not copied - and located by one 32-bit end offset per stored cell plus one entry
-// per row; a cell becomes a QString only when it is read. A row's fields lie one after the
-// other, each followed by one separator byte; a row stores its cells up to its last
-// non-empty one and the rest read as empty. So a table costs about its file size plus four
-// bytes a cell, and lookups compare bytes without decoding.
+// bytes, not copied - and located by 32-bit offsets; a cell becomes a QString only when it
+// is read. A row's fields lie one after the other, each followed by one separator byte; a
+// row stores its cells up to its last non-empty one and the rest read as empty. The offsets
+// of all rows lie in one array, row after row: for a row with cells, its start followed by
+// the end of each cell; for a row without cells, nothing. Each row keeps only the index of
+// its first offset there, and its cell count follows from the next row's index. So a table
+// costs about its file size plus four bytes a row, a row with cells four more, and four
+// bytes a cell; lookups compare bytes without decoding.
 class Table
 {
 public:
@@ -29,7 +32,7 @@ public:
     int ColCount() const { return FColCount; }
     // A value below 1 stores 1. Cells beyond a smaller count are dropped.
     void setColCount(int count);
-    int RowCount() const { return static_cast<int>(FRows.size()); }
+    int RowCount() const { return FRowCount; }
     // A value below 1 stores 1. Rows beyond a smaller count are dropped; new rows are empty.
     void setRowCount(int count);
 
@@ -60,12 +63,18 @@ public:
     // The row's view, valid until the Table is next changed; `row` must lie inside the Table.
     RowView rowView(int row) const
     {
-        const RowCells &cells = FRows[static_cast<std::size_t>(row)];
         RowView view;
+        const auto index = static_cast<std::size_t>(row);
+        if (index >= laidOutRows())
+            return view; // a row past the last one written has no cells
+        const quint32 first = FRowFirst[index];
+        const quint32 next = FRowFirst[index + 1];
+        if (next == first)
+            return view;
         view.FBytes = FBytes.constData();
-        view.FEnds = FCellEnds.data() + cells.firstCell;
-        view.FStart = cells.start;
-        view.FCount = static_cast<int>(cells.cellCount);
+        view.FStart = FOffsets[first];
+        view.FEnds = FOffsets.data() + first + 1;
+        view.FCount = static_cast<int>(next - first - 1);
         return view;
     }
 
@@ -83,23 +92,26 @@ public:
 
     // Filling from a file without copying it: the file's bytes become the Table's cell text
     // (every row is emptied), then each row is described by positions in that text.
-    void adoptText(QByteArray text, qsizetype expectedCells);
+    // `expectedOffsets` and `expectedRows` reserve the storage the rows will take: for each
+    // row with cells, one offset more than its cells.
+    void adoptText(QByteArray text, qsizetype expectedOffsets, qsizetype expectedRows);
     // Row `row` holds the fields of the line starting at `lineStart`: field 0 ends at
     // fieldEnds[0], field k starts one byte (its separator) after the end of field k - 1.
     // At most ColCount fields are taken. Positions must lie inside the adopted text.
     void setRowFields(int row, quint32 lineStart, std::span<const quint32> fieldEnds);
 
 private:
-    struct RowCells
-    {
-        quint32 start = 0;     // offset of the row's first field
-        quint32 firstCell = 0; // index of its first end offset in FCellEnds
-        quint32 cellCount = 0;
-    };
+    // Rows below this have their place in FOffsets; rows from it on were never written since
+    // the Table was last emptied and have no cells. Writing rows in order appends.
+    std::size_t laidOutRows() const { return FRowFirst.size() - 1; }
 
     QString FName;
     int FColCount = 2;
+    int FRowCount = 2;
     QByteArray FBytes;
-    std::vector<quint32> FCellEnds;
-    std::vector<RowCells> FRows = std::vector<RowCells>(2);
+    // Per row with cells: its start, then each cell's end, rows in order.
+    std::vector<quint32> FOffsets;
+    // Index in FOffsets of each laid-out row's first offset, plus one past the last row's:
+    // row r's offsets are FOffsets[FRowFirst[r]] up to FOffsets[FRowFirst[r + 1]].
+    std::vector<quint32> FRowFirst = std::vector<quint32>(1, 0);
 };

@@ -90,19 +90,31 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
     qsizetype carriageReturns = 0;
     qsizetype lineFeeds = 0;
     qsizetype crLfPairs = 0;
+    // Lines ending right where they start (empty lines) store no offsets at all.
+    qsizetype emptyLines = data[0] == '\r' || data[0] == '\n';
     const auto sep = static_cast<unsigned char>(separator);
     for (quint32 i = 0; i < size; ++i) {
         separators += data[i] == sep;
         carriageReturns += data[i] == '\r';
         lineFeeds += data[i] == '\n';
     }
-    for (quint32 i = 0; i + 1 < size; ++i)
-        crLfPairs += (data[i] == '\r') & (data[i + 1] == '\n');
+    for (quint32 i = 0; i + 1 < size; ++i) {
+        const unsigned char prev = data[i];
+        const unsigned char next = data[i + 1];
+        crLfPairs += (prev == '\r') & (next == '\n');
+        // A line ending starts at i + 1 just after one ended at i; an LF after a CR is not
+        // a line ending of its own.
+        emptyLines += ((next == '\r') & ((prev == '\r') | (prev == '\n'))) |
+                      ((next == '\n') & (prev == '\n'));
+    }
     const ByteKind lastKind = kinds[data[size - 1]];
     const qsizetype lines = carriageReturns + lineFeeds - crLfPairs +
                             (lastKind == CarriageReturn || lastKind == LineFeed ? 0 : 1);
     if (lines > std::numeric_limits<int>::max())
         return false;
+    // A line ending used as the separator never separates fields.
+    if (sep == '\r' || sep == '\n')
+        separators = 0;
 
     quint32 headerEnd = 0;
     while (headerEnd < size && kinds[data[headerEnd]] != CarriageReturn &&
@@ -116,7 +128,8 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
     // The buffer changes owner, not place, so `data` stays valid.
-    table.adoptText(std::move(bytes), separators + lines);
+    // Each line with cells stores its start and at most one end more than its separators.
+    table.adoptText(std::move(bytes), separators + 2 * (lines - emptyLines), lines);
 
     // Fields beyond the header's count are not recorded (dropped).
     // Grown as lines need it: the header's count can be far beyond any line's.

@@ -1,5 +1,6 @@
 // Loading a large table, scanning it, and one full calculation on the sample tables.
-// Targets: loading >= 100 MB/s with peak memory below four times the file size; a full
+// Targets: loading >= 100 MB/s with peak memory below four times the file size (about five
+// for a file of empty lines, whose rows cost more than their bytes); a full
 // calculation (three lookups and four formatted results) below 5 microseconds.
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
@@ -133,6 +134,46 @@ void BM_LoadTable50MB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadTable50MB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A file of nothing but empty LF-ended lines (a header line, then 100 MB of "\n"): every
+// line is a row without cells, so this shows what a row costs beyond its bytes.
+void BM_LoadEmptyLines100MB(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EmptyLines.tab"));
+    {
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        out << "L;D\n";
+        const std::string block(1024 * 1024, '\n');
+        for (int i = 0; i < 100; ++i)
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    const qint64 fileSize = QFile(path).size();
+    CollectingReporter reporter;
+
+    const bool peakReset = resetPeakResident();
+    const qint64 residentBefore = statusValue("VmRSS:");
+    int rows = 0;
+    for (auto _ : state) {
+        Table table(QStringLiteral("empty"));
+        LoadTable(path, table, u';', reporter);
+        rows = table.RowCount();
+        benchmark::DoNotOptimize(table);
+    }
+    const qint64 peakDelta = statusValue("VmHWM:") - residentBefore;
+    if (!reporter.messages.isEmpty())
+        state.SkipWithError(reporter.messages.first().toStdString().c_str());
+    else if (rows != fileSize - 3)
+        state.SkipWithError("the loaded table does not have one row per line");
+    state.SetBytesProcessed(state.iterations() * fileSize);
+    state.counters["file_MB"] = double(fileSize) / (1024 * 1024);
+    state.counters["rows"] = rows;
+    if (peakReset) {
+        state.counters["peak_rss_delta_MB"] = double(peakDelta) / (1024 * 1024);
+        state.counters["peak_per_file_size"] = double(peakDelta) / double(fileSize);
+    }
+}
+BENCHMARK(BM_LoadEmptyLines100MB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A table of 100 000 data rows, loaded once for the query benchmarks.
 const Table &hundredThousandRows()

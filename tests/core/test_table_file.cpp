@@ -327,6 +327,107 @@ TEST_F(TableFileTest, LoaderReadsLinesExactlyLikeSplitLine)
     }
 }
 
+// Every cell of `table` against `rows` (missing cells of a row read as empty), through
+// Cells, CellBytes and the row views alike.
+void expectSameCells(const Table &table, const QList<QStringList> &rows, int colCount)
+{
+    ASSERT_EQ(table.RowCount(), rows.size());
+    ASSERT_EQ(table.ColCount(), colCount);
+    for (int row = 0; row < rows.size(); ++row) {
+        const Table::RowView view = table.rowView(row);
+        ASSERT_LE(view.storedCells(), colCount) << "row " << row;
+        for (int col = 0; col < colCount; ++col) {
+            const QString expected = col < rows[row].size() ? rows[row][col] : QString();
+            ASSERT_EQ(table.Cells(col, row), expected) << "cell [" << col << ", " << row << "]";
+            const QByteArrayView viewed =
+                col < view.storedCells() ? view.cell(col) : QByteArrayView();
+            ASSERT_EQ(viewed, table.CellBytes(col, row)) << "cell [" << col << ", " << row << "]";
+        }
+    }
+}
+
+TEST_F(TableFileTest, ManyEmptyLinesAmongFilledOnesReadBackAndRowsCanBeRewritten)
+{
+    // Runs of empty lines (and lines of separators alone) between filled ones, with every
+    // kind of line end; then rows rewritten, added beyond the stored ones and cut away.
+    std::mt19937 random(12);
+    const char *const lineEnds[] = {"\n", "\r\n", "\r"};
+    QList<QStringList> rows = {{"L", "D", "T"}};
+    QByteArray bytes = "L;D;T\n";
+    for (int line = 1; line < 3000; ++line) {
+        QStringList fields;
+        switch (random() % 6) {
+        case 0:
+            fields = {QString::number(line), QStringLiteral("x")};
+            bytes += QByteArray::number(line) + ";x";
+            break;
+        case 1:
+            fields = {QString(), QString(), QString::number(line)};
+            bytes += ";;" + QByteArray::number(line);
+            break;
+        case 2:
+            bytes += ";;"; // separators alone: a row of empty cells
+            break;
+        default:
+            break; // an empty line
+        }
+        rows.append(fields);
+        // An LF right after a lone CR would join it into one line end.
+        const char *end = lineEnds[random() % 3];
+        if (bytes.endsWith('\r') && *end == '\n')
+            end = lineEnds[1];
+        bytes += end;
+    }
+    Table table = load(bytes);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    expectSameCells(table, rows, 3);
+
+    struct Rewrite
+    {
+        int row;
+        QStringList fields;
+    };
+    const int last = static_cast<int>(rows.size()) - 1;
+    const Rewrite rewrites[] = {
+        {0, {"first", "row", "again"}},    // more bytes than before, at the front
+        {1, {}},                           // to no cells
+        {2, {"", "", "z"}},                // an empty or filled row gets cells
+        {1500, {"middle", "", "", "more"}}, // surplus field dropped
+        {1500, {"m"}},                     // rewritten twice, fewer cells
+        {last, {"a", "b", "c"}},           // the last row
+        {last - 1, {"", "", ""}},          // empty cells only
+    };
+    for (const Rewrite &w : rewrites) {
+        SCOPED_TRACE(testing::Message() << "row " << w.row);
+        table.setRow(w.row, w.fields);
+        rows[w.row] = w.fields.mid(0, 3);
+        expectSameCells(table, rows, 3);
+    }
+
+    // New rows beyond the stored ones read empty, and one of them written reads back.
+    table.setRowCount(last + 6);
+    rows.resize(last + 6);
+    table.setRow(last + 4, {QStringLiteral("new")});
+    rows[last + 4] = {QStringLiteral("new")};
+    table.setCell(2, last + 2, QStringLiteral("c"));
+    rows[last + 2] = {QString(), QString(), QStringLiteral("c")};
+    expectSameCells(table, rows, 3);
+
+    // Cut cells and rows stay gone when the counts grow again; the rest are kept.
+    table.setColCount(1);
+    table.setRowCount(1000);
+    table.setColCount(3);
+    table.setRowCount(last + 6);
+    for (int row = 0; row < rows.size(); ++row)
+        rows[row] = row < 1000 ? rows[row].mid(0, 1) : QStringList();
+    expectSameCells(table, rows, 3);
+    table.setRow(999, {QStringLiteral("p"), QStringLiteral("q")});
+    rows[999] = {QStringLiteral("p"), QStringLiteral("q")};
+    table.setRow(2000, {QStringLiteral("r")});
+    rows[2000] = {QStringLiteral("r")};
+    expectSameCells(table, rows, 3);
+}
+
 // ---- LoadTable: files that are missing or cannot be read --------------------------------
 
 TEST_F(TableFileTest, MissingFileIsReportedWithItsNameAndLeavesTheTableEmpty)
