@@ -23,6 +23,11 @@ public:
     // The configuration file: "Norvalen/Thermexa.conf" in the user's configuration folder
     // ($XDG_CONFIG_HOME, else ~/.config), the file QSettings itself would choose.
     static QString userSettingsPath();
+
+    // The settings in the configuration file at `path`, as openUserSettings opens its own:
+    // none when the place holds something other than a regular file; values are read as the
+    // texts they are, so no content makes reading allocate more than the file's size.
+    static std::unique_ptr<QSettings> openSettingsFile(const QString &path);
 #endif
 
     // The remembered locale identifier, or 0 when nothing is remembered: the value is missing,

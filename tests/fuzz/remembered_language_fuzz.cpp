@@ -78,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint32 remembered = 0;
     QVariant stored;
     {
-        QSettings settings(path, QSettings::IniFormat);
-        remembered = RememberedLanguage(settings).read();
-        stored = settings.value(RememberedLanguage::valueName());
+        const std::unique_ptr<QSettings> settings = RememberedLanguage::openSettingsFile(path);
+        if (!settings)
+            std::abort(); // a regular file was just written there
+        remembered = RememberedLanguage(*settings).read();
+        stored = settings->value(RememberedLanguage::valueName());
     }
     QFile::remove(path);
     const qint32 expected = expectedLanguage(stored);

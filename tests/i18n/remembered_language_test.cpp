@@ -66,15 +66,15 @@ private:
     bool FHadConfigHome = false;
 };
 
-TEST_F(RememberedLanguageTest, UserSettingsAreNorvalenThermexaInTheNativeFormat)
+TEST_F(RememberedLanguageTest, UserSettingsAreNorvalenThermexa)
 {
     const std::unique_ptr<QSettings> settings = RememberedLanguage::openUserSettings();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->format(), QSettings::NativeFormat);
     EXPECT_EQ(settings->scope(), QSettings::UserScope);
 #if defined(Q_OS_LINUX)
     EXPECT_EQ(settings->fileName(), settingsFile);
 #else
+    EXPECT_EQ(settings->format(), QSettings::NativeFormat);
     EXPECT_EQ(settings->organizationName(), QStringLiteral("Norvalen"));
     EXPECT_EQ(settings->applicationName(), QStringLiteral("Thermexa"));
 #endif
@@ -127,6 +127,12 @@ const StoredCase storedCases[] = {
     {"Fraction", "[General]\nLanguage=1031.5\n", 0},
     {"List", "[General]\nLanguage=1031, 1033\n", 0},
     {"EmptyFile", "", 0},
+    {"Quoted", "[General]\nLanguage=\"1040\"\n", 1040},
+    {"WithoutSection", "Language=2057\n", 2057},
+    {"CarriageReturns", "[General]\r\nLanguage=1036\r\n", 1036},
+    // A serialised list declaring a huge count: kept as text, never decoded (decoding trusts
+    // the count and reaches for gigabytes).
+    {"SerialisedHugeList", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RememberedLanguageReadTest, testing::ValuesIn(storedCases),
@@ -187,6 +193,18 @@ TEST_F(RememberedLanguageTest, StoreOverwritesAnInvalidValueAndKeepsOtherValues)
     const std::unique_ptr<QSettings> again = RememberedLanguage::openUserSettings();
     EXPECT_EQ(again->value(QStringLiteral("Language")).toString(), QStringLiteral("1033"));
     EXPECT_EQ(again->value(QStringLiteral("Other")).toString(), QStringLiteral("7"));
+}
+
+TEST_F(RememberedLanguageTest, StoreKeepsOtherGroupsAndSerialisedValuesAsText)
+{
+    const QByteArray serialised = "@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)";
+    writeSettingsFile("[General]\nOther=" + serialised + "\n\n[Window]\nPlace=3\n");
+    {
+        const std::unique_ptr<QSettings> settings = RememberedLanguage::openUserSettings();
+        ASSERT_TRUE(RememberedLanguage(*settings).store(1031));
+    }
+    EXPECT_EQ(readSettingsFile(),
+              "[General]\nLanguage=1031\nOther=" + serialised + "\n\n[Window]\nPlace=3\n");
 }
 
 TEST_F(RememberedLanguageTest, StoreRoundTripsExtremeValues)
