@@ -105,11 +105,10 @@ bool resetPeakResident()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-void BM_LoadTable50MB(benchmark::State &state)
+// Loads `path` once per iteration and reports throughput and the peak resident memory the
+// loading took, per file size. Returns the loaded table's row count (-1 after a load error).
+int measureLoading(benchmark::State &state, const QString &path)
 {
-    QTemporaryDir dir;
-    const QString path =
-        writeGeneratedTable(dir, QStringLiteral("DeltaL.tab"), 50LL * 1024 * 1024, 1 << 30);
     const qint64 fileSize = QFile(path).size();
     CollectingReporter reporter;
 
@@ -123,8 +122,6 @@ void BM_LoadTable50MB(benchmark::State &state)
         benchmark::DoNotOptimize(table);
     }
     const qint64 peakDelta = statusValue("VmHWM:") - residentBefore;
-    if (!reporter.messages.isEmpty())
-        state.SkipWithError(reporter.messages.first().toStdString().c_str());
     state.SetBytesProcessed(state.iterations() * fileSize);
     state.counters["file_MB"] = double(fileSize) / (1024 * 1024);
     state.counters["rows"] = rows;
@@ -132,6 +129,18 @@ void BM_LoadTable50MB(benchmark::State &state)
         state.counters["peak_rss_delta_MB"] = double(peakDelta) / (1024 * 1024);
         state.counters["peak_per_file_size"] = double(peakDelta) / double(fileSize);
     }
+    if (!reporter.messages.isEmpty()) {
+        state.SkipWithError(reporter.messages.first().toStdString().c_str());
+        return -1;
+    }
+    return rows;
+}
+
+void BM_LoadTable50MB(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    measureLoading(
+        state, writeGeneratedTable(dir, QStringLiteral("DeltaL.tab"), 50LL * 1024 * 1024, 1 << 30));
 }
 BENCHMARK(BM_LoadTable50MB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -148,30 +157,9 @@ void BM_LoadEmptyLines100MB(benchmark::State &state)
         for (int i = 0; i < 100; ++i)
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
-    const qint64 fileSize = QFile(path).size();
-    CollectingReporter reporter;
-
-    const bool peakReset = resetPeakResident();
-    const qint64 residentBefore = statusValue("VmRSS:");
-    int rows = 0;
-    for (auto _ : state) {
-        Table table(QStringLiteral("empty"));
-        LoadTable(path, table, u';', reporter);
-        rows = table.RowCount();
-        benchmark::DoNotOptimize(table);
-    }
-    const qint64 peakDelta = statusValue("VmHWM:") - residentBefore;
-    if (!reporter.messages.isEmpty())
-        state.SkipWithError(reporter.messages.first().toStdString().c_str());
-    else if (rows != fileSize - 3)
+    const int rows = measureLoading(state, path);
+    if (rows >= 0 && rows != QFile(path).size() - 3)
         state.SkipWithError("the loaded table does not have one row per line");
-    state.SetBytesProcessed(state.iterations() * fileSize);
-    state.counters["file_MB"] = double(fileSize) / (1024 * 1024);
-    state.counters["rows"] = rows;
-    if (peakReset) {
-        state.counters["peak_rss_delta_MB"] = double(peakDelta) / (1024 * 1024);
-        state.counters["peak_per_file_size"] = double(peakDelta) / double(fileSize);
-    }
 }
 BENCHMARK(BM_LoadEmptyLines100MB)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -176,9 +176,9 @@ TEST_F(MainWindowFonts, TitleBarCaptionsFitTheirBoxes)
     }
 }
 
-// Ink pixels of a caption drawn as its control draws it (left-aligned, centred vertically),
-// in black on white, at the given device pixel ratio.
-int captionInk(const QFont &font, const QSize &box, const QString &caption, qreal ratio)
+// `text` drawn with TextDraw in black on white into `box`, at the given device pixel ratio.
+QImage drawnText(const QFont &font, const QSize &box, const QString &text, qreal ratio,
+                 unsigned flags)
 {
     QImage image(box * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -187,9 +187,17 @@ int captionInk(const QFont &font, const QSize &box, const QString &caption, qrea
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        TextDraw::draw(painter, {0, 0, box.width(), box.height()}, caption,
-                       TextDraw::Left | TextDraw::VCenter | TextDraw::SingleLine);
+        TextDraw::draw(painter, {0, 0, box.width(), box.height()}, text, flags);
     }
+    return image;
+}
+
+// Ink pixels of a caption drawn as its control draws it (left-aligned, centred vertically),
+// in black on white, at the given device pixel ratio.
+int captionInk(const QFont &font, const QSize &box, const QString &caption, qreal ratio)
+{
+    const QImage image = drawnText(font, box, caption, ratio,
+                                   TextDraw::Left | TextDraw::VCenter | TextDraw::SingleLine);
     return inkOf(image, qRgb(0, 0, 0));
 }
 
@@ -293,16 +301,7 @@ TEST_F(MainWindowFonts, TitleBarLettersKeepABlankColumnBetweenThem)
 // ratio, in device pixels.
 QList<int> glyphLeftEdges(const QFont &font, const QString &text, qreal ratio)
 {
-    const QSize box(200, 16);
-    QImage image(box * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        TextDraw::draw(painter, {0, 0, box.width(), box.height()}, text, TextDraw::Left);
-    }
+    const QImage image = drawnText(font, QSize(200, 16), text, ratio, TextDraw::Left);
     QList<int> edges;
     bool inRun = false;
     for (int x = 0; x < image.width(); ++x) {
