@@ -318,9 +318,10 @@ bool TForm::event(QEvent *event)
     // The window manager tells the frame's size only once it has framed the window, which
     // it does before the window first shows: when the frame differs from what the window
     // was centred with, centre it again, once, and never after the window was first
-    // exposed, so that it does not move under the user's hands.
-    if (m_centreFramePending && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+    // exposed, so that it does not move under the user's hands. The event's type is asked
+    // first: the constructor's children send events before the window's fields are set.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Expose) &&
+        m_centreFramePending && isVisible()) {
         const bool reframed = knownFrameMargins() != m_centredWithMargins;
         if (reframed)
             centreOnScreen();
