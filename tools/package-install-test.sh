@@ -42,6 +42,11 @@ for pkg in thermexa libqt6widgets6 "${fonts[@]}"; do
 done
 
 step "starting the installed program"
+# The end-to-end test's own tools: removing the fonts can take some of them along (the
+# picture tools depend on a font package), so they come back now that the package's
+# dependencies have been checked.
+apt-get install -y -qq --no-install-recommends xvfb xauth xdotool x11-utils imagemagick openbox \
+    at-spi2-core python3 python3-pyatspi python3-pil dbus-x11 dbus-daemon dbus-bin >/dev/null
 THERMEXA_INSTALLED_PREFIX=/usr THERMEXA_STAGE_DIR="$PWD/build/release/stage" \
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/e2e/test_installation.py
 
