@@ -12,6 +12,7 @@
 #include "i18n/remembered_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
+#include "ui/forms/desktop_document_opener.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
