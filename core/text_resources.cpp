@@ -1,6 +1,8 @@
 #include "core/text_resources.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <utility>
@@ -16,6 +18,10 @@ namespace {
 
 constexpr int BuiltInLanguageId = 1031;
 const char *const BuiltInStringsPath = ":/thermexa/strings/builtin.strings";
+// The window descriptions are compiled in by the program's resources, next to the pictures
+// they embed; one file per window class.
+const char *const BuiltInDescriptionsFolder = ":/forms";
+const char *const DescriptionSuffix = "form";
 
 std::shared_ptr<const ResourceModule> &activeModuleSlot()
 {
@@ -33,7 +39,17 @@ std::shared_ptr<const ResourceModule> loadBuiltInModule()
     if (!parsed.ok()) {
         qFatal("The built-in string table is damaged: %s", qPrintable(parsed.errorMessage));
     }
-    return std::make_shared<const ResourceModule>(BuiltInLanguageId, parsed.table);
+    auto module = std::make_shared<ResourceModule>(BuiltInLanguageId, parsed.table);
+    const QDir descriptions(QString::fromLatin1(BuiltInDescriptionsFolder));
+    for (const QFileInfo &entry : descriptions.entryInfoList(QDir::Files, QDir::Name)) {
+        if (entry.suffix() != QLatin1StringView(DescriptionSuffix))
+            continue;
+        QFile description(entry.filePath());
+        if (!description.open(QIODevice::ReadOnly))
+            qFatal("The built-in description %s cannot be read", qPrintable(entry.filePath()));
+        module->setDescription(entry.completeBaseName(), QString::fromUtf8(description.readAll()));
+    }
+    return module;
 }
 
 } // namespace

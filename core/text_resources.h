@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-// A resource module: the texts (and, for language modules, the window descriptions) that
-// one language supplies. The built-in module holds the German texts compiled into the
-// program; a language module replaces it while it is active.
+// A resource module: the texts and the window descriptions that one language supplies. The
+// built-in module holds the German texts and descriptions compiled into the program; a
+// language module replaces it while it is active.
 class ResourceModule
 {
 public:
@@ -33,7 +33,10 @@ private:
     QHash<QString, QString> FDescriptions; // keys upper-cased
 };
 
-// The program's built-in German module, read once from the compiled-in string table.
+// The program's built-in German module, read once: the compiled-in string table and every
+// window description compiled in under ":/forms/" ("TfrmMain.form" is the description of
+// TfrmMain). A program without compiled-in descriptions (the core's own tests) gets a module
+// with texts only.
 std::shared_ptr<const ResourceModule> BuiltInResourceModule();
 
 // The process-wide active resource module; every text lookup goes through it. It is the

@@ -340,9 +340,3 @@ LanguageModuleLoad findLanguageModule(qint32 localeIdentifier, const QString &ap
     }
     return load;
 }
-
-std::optional<LanguageModule> LoadLanguageModule(qint32 localeIdentifier,
-                                                 const QString &applicationFilePath)
-{
-    return findLanguageModule(localeIdentifier, applicationFilePath).module;
-}

@@ -100,9 +100,6 @@ struct LanguageModuleLoad
 };
 
 // Tries the module files of a language in order (three-letter name, then two-letter name);
-// the second is tried when the first is missing or not a valid module.
+// the second is tried when the first is missing or not a valid module. Reads only: making a
+// module active is the language switch's step (ui/forms/language_switch.h).
 LanguageModuleLoad findLanguageModule(qint32 localeIdentifier, const QString &applicationFilePath);
-
-// The module of a language, or none when no candidate holds a valid one.
-std::optional<LanguageModule> LoadLanguageModule(qint32 localeIdentifier,
-                                                 const QString &applicationFilePath);

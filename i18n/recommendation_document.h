@@ -7,7 +7,8 @@
 // Gives its full path when a file (not a folder) of that name exists, else an empty text.
 QString GetRecommendationFile(const QString &applicationFilePath, qint32 currentLanguage);
 
-// Opens a document with the desktop's default viewer without waiting for it.
+// Opens a document with the desktop's default viewer without waiting for it. The program's
+// opener that starts the desktop's viewer is ui/forms/desktop_document_opener.h.
 class DocumentOpener
 {
 public:
@@ -16,14 +17,6 @@ public:
     // Opens `path` (passed on as one argument, never through a shell) with `workingFolder` as
     // the viewer's working folder.
     virtual void openDocument(const QString &path, const QString &workingFolder) = 0;
-};
-
-// The opener of the desktop: "xdg-open" on Linux and other Unix desktops, "open" on macOS,
-// the shell's association on Windows.
-class DesktopDocumentOpener final : public DocumentOpener
-{
-public:
-    void openDocument(const QString &path, const QString &workingFolder) override;
 };
 
 // Opens the recommendation document of `currentLanguage` with the executable's folder as the

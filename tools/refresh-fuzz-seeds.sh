@@ -20,11 +20,17 @@ done
 cp "$here/data/Language.ini" "$corpus/language_list/Language.ini"
 cp "$here/resources/strings/builtin.strings" "$corpus/string_table/builtin.strings"
 for folder in "$here"/resources/languages/*/; do
+    [[ -f "$folder/strings.strings" ]] || continue # shared/ is no language
     language=$(basename "$folder")
     cp "$folder/strings.strings" "$corpus/string_table/$language.strings"
-    for form in "$folder"/*.form; do
-        cp "$form" "$corpus/form_text/$language-$(basename "$form")"
-    done
+done
+# The descriptions the module builder generated from each translation's tables of texts.
+for module in "$build"/stage/Thermexa.{ENU,FRA,ITA}; do
+    awk -v out="$corpus/form_text/${module##*.}-" '
+        BEGIN { names["TFRMMAIN"] = "TfrmMain"; names["TFRMINFO"] = "TfrmInfo" }
+        /^@DESCRIPTION / { name = names[$2]; next }
+        /^@/ { name = ""; next }
+        name != "" { print > (out name ".form") }' "$module"
 done
 for form in "$build"/resources/forms/*.form; do
     cp "$form" "$corpus/form_text/builtin-$(basename "$form")"

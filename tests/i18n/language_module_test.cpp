@@ -360,19 +360,15 @@ TEST_P(LanguageModuleLoaderTest, TriesThreeLettersThenTwo)
     place(folder + QStringLiteral("/Thermexa.EN"), c.twoLetter);
 
     const LanguageModuleLoad load = findLanguageModule(1033, applicationFilePath);
-    const std::optional<LanguageModule> module = LoadLanguageModule(1033, applicationFilePath);
     EXPECT_EQ(load.failures.size(), c.expectedFailures) << load.failures.join(u'\n').toStdString();
     if (!c.expectedHint) {
         EXPECT_FALSE(load.module.has_value()) << "loaded " << load.filePath.toStdString();
         EXPECT_TRUE(load.filePath.isEmpty());
-        EXPECT_FALSE(module.has_value());
         return;
     }
     ASSERT_TRUE(load.module.has_value()) << load.failures.join(u'\n').toStdString();
     EXPECT_EQ(load.module->strings().value(1000).toStdString(), c.expectedHint);
     EXPECT_EQ(load.filePath, folder + u'/' + QString::fromLatin1(c.expectedFile));
-    ASSERT_TRUE(module.has_value());
-    EXPECT_EQ(module->strings().value(1000).toStdString(), c.expectedHint);
 }
 
 #define MODULE(hint) "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=" hint "\n"
@@ -414,8 +410,9 @@ TEST(LanguageModuleLoaderSingleTest, DottedFolderIsNotCut)
     ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
     wrong.write(complete("THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=wrong\n"));
     wrong.close();
-    EXPECT_FALSE(
-        LoadLanguageModule(1031, dir.filePath(QStringLiteral("my.app/Thermexa"))).has_value());
+    const LanguageModuleLoad load =
+        findLanguageModule(1031, dir.filePath(QStringLiteral("my.app/Thermexa")));
+    EXPECT_FALSE(load.module.has_value()) << "loaded " << load.filePath.toStdString();
 }
 
 } // namespace

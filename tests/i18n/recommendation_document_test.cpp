@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -145,51 +143,5 @@ TEST_F(RecommendationTest, DocumentRemovedAfterTheLinkWasShownOpensNothing)
     openRecommendationDocument(opener, applicationFilePath, 1031);
     EXPECT_TRUE(opener.calls.isEmpty());
 }
-
-#if defined(Q_OS_LINUX)
-// The desktop opener starts "xdg-open" from PATH; a stand-in records what it was given.
-TEST_F(RecommendationTest, DesktopOpenerPassesThePathAsOneArgumentWithoutAShell)
-{
-    createDocument(englishDocument);
-    const QString binDir = dir.path() + QStringLiteral("/bin");
-    ASSERT_TRUE(QDir().mkpath(binDir));
-    const QString record = dir.path() + QStringLiteral("/record.txt");
-    {
-        QFile script(binDir + QStringLiteral("/xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "{ printf 'cwd=%s\\n' \"$PWD\"; printf 'argc=%s\\n' \"$#\";"
-                     " for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done; } > \"$RECORD.tmp\"\n"
-                     "mv \"$RECORD.tmp\" \"$RECORD\"\n");
-        script.close();
-        ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner));
-    }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", binDir.toLocal8Bit() + ':' + oldPath);
-    qputenv("RECORD", record.toLocal8Bit());
-
-    DesktopDocumentOpener opener;
-    openRecommendationDocument(opener, applicationFilePath, 1033);
-
-    qputenv("PATH", oldPath);
-    qunsetenv("RECORD");
-
-    QDeadlineTimer deadline(20000);
-    while (!QFile::exists(record) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QFile recorded(record);
-    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly)) << "xdg-open stand-in was not started";
-    const QString text = QString::fromLocal8Bit(recorded.readAll());
-    QString expectedFolder = exeDir;
-    expectedFolder.chop(1); // $PWD has no trailing delimiter
-    EXPECT_EQ(
-        text,
-        QStringLiteral("cwd=%1\nargc=1\narg=%2\n").arg(expectedFolder, exeDir + englishDocument))
-        << text.toStdString();
-    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/y)")))
-        << "a shell interpreted the path";
-}
-#endif
 
 } // namespace

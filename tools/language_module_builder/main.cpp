@@ -4,11 +4,17 @@
 // window description must fit the real window, built offscreen from the built-in description. A
 // faulty module is not written; the tool then exits with 1 and the reader's message.
 //
-//   build-language-module --strings strings.strings --main-form TfrmMain.form
-//                         --info-form TfrmInfo.form [--built-in] --output Thermexa.ENU
+//   build-language-module --strings strings.strings --main-texts TfrmMain.texts
+//                         --info-texts TfrmInfo.texts --output Thermexa.ENU
+//   build-language-module --strings builtin.strings --built-in --main-form TfrmMain.form
+//                         --info-form TfrmInfo.form --output Thermexa.DEU
 //
-// --built-in takes the program's own descriptions: their pictures and the window's
-// position are left out, so that switching back to German leaves both alone.
+// A translation keeps each window's texts as a flat table (module_sources.h); the tool lays
+// them over the window's built-in component tree, so the module's descriptions are what a
+// switch applies while translators never edit the tree. --main-texts and --info-texts may be
+// given more than once; the tables are taken in order. --built-in takes the program's own
+// descriptions instead: their pictures and the window's position are left out, so that
+// switching back to German leaves both alone.
 
 #include "module_sources.h"
 
@@ -18,10 +24,12 @@
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/forms/language_switch.h"
+#include "ui/forms/program_windows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -55,13 +64,17 @@ public:
     void openDocument(const QString &, const QString &) override {}
 };
 
+// Where each line of a generated description came from, by upper-cased window class.
+using DescriptionOrigins = QHash<QString, QList<DescriptionLineOrigin>>;
+
 // Checks the module's descriptions against both windows, built as the program builds them
-// but beside an empty folder, so nothing of the user's is read.
-bool checkAgainstWindows(const LanguageModule &module, const QString &origin)
+// but beside an empty folder, so nothing of the user's is read. A fault in a line that came
+// from a table of texts is reported at that table's line.
+bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
+                         const DescriptionOrigins &origins)
 {
     for (const ModuleDescription &description : module.descriptions()) {
-        if (description.name.compare(u"TFRMMAIN", Qt::CaseInsensitive) != 0 &&
-            description.name.compare(u"TFRMINFO", Qt::CaseInsensitive) != 0) {
+        if (!FindProgramWindowClass(description.name)) {
             err() << origin << ": line " << description.firstLine - 1
                   << ": no window of the program is called " << description.name << Qt::endl;
             return false;
@@ -87,8 +100,16 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin)
             LanguageSwitch::CheckLanguageModule(single, {&mainWindow, &infoWindow});
         if (check)
             continue;
-        err() << origin << ": line " << description.firstLine + check.line - 1 << " (description "
-              << description.name << ", line " << check.line << "): " << check.message;
+        const QList<DescriptionLineOrigin> lines = origins.value(description.name.toUpper());
+        const DescriptionLineOrigin source = check.line >= 1 && check.line <= lines.size()
+                                                 ? lines[check.line - 1]
+                                                 : DescriptionLineOrigin();
+        if (!source.origin.isEmpty())
+            err() << source.origin << ", line " << source.line << ": " << check.message;
+        else
+            err() << origin << ": line " << description.firstLine + check.line - 1
+                  << " (description " << description.name << ", line " << check.line
+                  << "): " << check.message;
         if (!check.detail.isEmpty() && !check.message.contains(check.detail))
             err() << " (" << check.detail << ")";
         err() << Qt::endl;
@@ -118,6 +139,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption infoFormOption(QStringLiteral("info-form"),
                                             QStringLiteral("The information window's description."),
                                             QStringLiteral("file"));
+    const QCommandLineOption mainTextsOption(
+        QStringLiteral("main-texts"),
+        QStringLiteral("A table of the main window's texts (may be given more than once)."),
+        QStringLiteral("file"));
+    const QCommandLineOption infoTextsOption(
+        QStringLiteral("info-texts"),
+        QStringLiteral("A table of the information window's texts (may be given more than "
+                       "once)."),
+        QStringLiteral("file"));
     const QCommandLineOption builtInOption(
         QStringLiteral("built-in"),
         QStringLiteral("The descriptions are the built-in ones: leave out pictures and the "
@@ -125,24 +155,33 @@ int main(int argc, char *argv[])
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("The module file to write."),
                                           QStringLiteral("file"));
-    parser.addOptions({stringsOption, mainFormOption, infoFormOption, builtInOption, outputOption});
+    parser.addOptions({stringsOption, mainFormOption, infoFormOption, mainTextsOption,
+                       infoTextsOption, builtInOption, outputOption});
     parser.process(application);
-    for (const QCommandLineOption *required :
-         {&stringsOption, &mainFormOption, &infoFormOption, &outputOption}) {
-        if (!parser.isSet(*required)) {
-            err() << "--" << required->names().first() << " is required" << Qt::endl;
+    const bool builtIn = parser.isSet(builtInOption);
+    QList<const QCommandLineOption *> required = {&stringsOption, &outputOption};
+    if (builtIn)
+        required << &mainFormOption << &infoFormOption;
+    else
+        required << &mainTextsOption << &infoTextsOption;
+    for (const QCommandLineOption *option : required) {
+        if (!parser.isSet(*option)) {
+            err() << "--" << option->names().first() << " is required"
+                  << (builtIn ? " with --built-in" : "") << Qt::endl;
             return 2;
         }
     }
 
     QString strings;
+    if (!readText(parser.value(stringsOption), &strings))
+        return 1;
     QString mainForm;
     QString infoForm;
-    if (!readText(parser.value(stringsOption), &strings) ||
-        !readText(parser.value(mainFormOption), &mainForm) ||
-        !readText(parser.value(infoFormOption), &infoForm))
-        return 1;
-    if (parser.isSet(builtInOption)) {
+    DescriptionOrigins origins;
+    if (builtIn) {
+        if (!readText(parser.value(mainFormOption), &mainForm) ||
+            !readText(parser.value(infoFormOption), &infoForm))
+            return 1;
         QString error;
         for (auto [text, path] : {std::pair{&mainForm, parser.value(mainFormOption)},
                                   std::pair{&infoForm, parser.value(infoFormOption)}}) {
@@ -151,6 +190,29 @@ int main(int argc, char *argv[])
                 err() << path << ": " << error << Qt::endl;
                 return 1;
             }
+        }
+    } else {
+        for (auto [text, option, windowClass] :
+             {std::tuple{&mainForm, &mainTextsOption, QStringLiteral("TfrmMain")},
+              std::tuple{&infoForm, &infoTextsOption, QStringLiteral("TfrmInfo")}}) {
+            QList<WindowTextsSource> sources;
+            for (const QString &path : parser.values(*option)) {
+                WindowTextsSource source{path, {}};
+                if (!readText(path, &source.text))
+                    return 1;
+                sources.append(source);
+            }
+            QString error;
+            const std::optional<QString> builtInText =
+                BuiltInResourceModule()->description(windowClass);
+            const std::optional<GeneratedDescription> generated =
+                descriptionFromTexts(builtInText.value_or(QString()), sources, &error);
+            if (!generated) {
+                err() << error << Qt::endl;
+                return 1;
+            }
+            *text = generated->text;
+            origins.insert(windowClass.toUpper(), generated->lines);
         }
     }
 
@@ -168,7 +230,7 @@ int main(int argc, char *argv[])
         err() << read.error << Qt::endl;
         return 1;
     }
-    if (!checkAgainstWindows(*read.module, output))
+    if (!checkAgainstWindows(*read.module, output, origins))
         return 1;
 
     QSaveFile file(output);

@@ -3,6 +3,7 @@
 #include "core/formtext/form_parser.h"
 #include "i18n/language_module.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -38,7 +39,98 @@ bool appendSection(QString &out, const QString &marker, const QString &body, QSt
     return true;
 }
 
+struct TextEntry
+{
+    QString setting;
+    QString value;
+    DescriptionLineOrigin origin;
+};
+
+void collectNames(const FormObject &entry, QSet<QString> &names)
+{
+    names.insert(entry.name);
+    for (const FormObject &child : entry.children)
+        collectNames(child, names);
+}
+
+void appendTree(const FormObject &entry, int depth, const QHash<QString, QList<TextEntry>> &texts,
+                GeneratedDescription &out)
+{
+    const QString indent(2 * depth, u' ');
+    out.text += QStringLiteral("%1object %2: %3\n").arg(indent, entry.name, entry.className);
+    out.lines.append(DescriptionLineOrigin());
+    for (const TextEntry &text : texts.value(entry.name)) {
+        out.text += QStringLiteral("%1  %2 = %3\n").arg(indent, text.setting, text.value);
+        out.lines.append(text.origin);
+    }
+    for (const FormObject &child : entry.children)
+        appendTree(child, depth + 1, texts, out);
+    out.text += indent + QStringLiteral("end\n");
+    out.lines.append(DescriptionLineOrigin());
+}
+
 } // namespace
+
+std::optional<GeneratedDescription> descriptionFromTexts(const QString &builtInText,
+                                                         const QList<WindowTextsSource> &sources,
+                                                         QString *error)
+{
+    const FormParseResult builtIn = parseFormText(QStringView(builtInText));
+    if (!builtIn.ok()) {
+        *error = QStringLiteral("the built-in description does not parse: %1")
+                     .arg(builtIn.error.toString());
+        return std::nullopt;
+    }
+    QSet<QString> components;
+    collectNames(*builtIn.root, components);
+
+    // "component.setting = value"; the setting may be dotted ("Font.Style").
+    static const QRegularExpression entryPattern(
+        QStringLiteral(R"(^([A-Za-z_]\w*)\.([A-Za-z_][\w.]*)\s*=\s*(\S.*)$)"));
+    QHash<QString, QList<TextEntry>> texts;     // by component name
+    QHash<QString, DescriptionLineOrigin> seen; // "component.setting" -> first entry
+    for (const WindowTextsSource &source : sources) {
+        const QStringList lines = splitLines(source.text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            const int lineNumber = int(i) + 1;
+            if (line.isEmpty() || line.startsWith(QStringLiteral("//")))
+                continue;
+            const auto at = [&](const QString &what) {
+                return QStringLiteral("%1, line %2: %3")
+                    .arg(source.origin)
+                    .arg(lineNumber)
+                    .arg(what);
+            };
+            const QRegularExpressionMatch match = entryPattern.match(line);
+            if (!match.hasMatch()) {
+                *error = at(QStringLiteral("not a \"component.setting = text\" entry"));
+                return std::nullopt;
+            }
+            const QString component = match.captured(1);
+            const QString setting = match.captured(2);
+            if (!components.contains(component)) {
+                *error = at(QStringLiteral("the window has no component '%1'").arg(component));
+                return std::nullopt;
+            }
+            const QString key = component + u'.' + setting;
+            if (const auto first = seen.constFind(key); first != seen.constEnd()) {
+                *error = at(QStringLiteral("%1 is given twice (first in %2, line %3)")
+                                .arg(key, first->origin)
+                                .arg(first->line));
+                return std::nullopt;
+            }
+            const DescriptionLineOrigin origin{source.origin, lineNumber};
+            seen.insert(key, origin);
+            texts[component].append({setting, match.captured(3).trimmed(), origin});
+        }
+    }
+
+    GeneratedDescription out;
+    appendTree(*builtIn.root, 0, texts, out);
+    out.text.chop(1); // no line break after the last "end", like a description file
+    return out;
+}
 
 QByteArray assembleLanguageModule(const QString &strings,
                                   const QList<ModuleDescriptionSource> &descriptions,

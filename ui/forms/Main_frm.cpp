@@ -12,6 +12,7 @@
 #include "i18n/remembered_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
+#include "ui/forms/desktop_document_opener.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
@@ -125,7 +126,7 @@ qint32 TfrmMain::StartLanguage() const
 
 void TfrmMain::SetLanguage(qint32 lcid)
 {
-    if (lcid != FCurrentLanguage) {
+    if (lcid != CurrentLanguage()) {
         const LanguageSwitch::ModuleLoad load =
             LanguageSwitch::LoadLanguageModule(lcid, FApplicationFilePath);
         switch (load.outcome) {
@@ -135,32 +136,38 @@ void TfrmMain::SetLanguage(qint32 lcid)
             // the texts by id are those of the new language already.
             if (const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms(); !reread)
                 FShowError(this, reread.message);
-            FCurrentLanguage = lcid;
             break;
         case LanguageSwitch::LoadOutcome::NotFound:
+            LanguageSwitch::LogReasons(lcid, load);
             FShowError(this, languageFileNotFound);
-            // The language whose texts stay active: 1031 for the built-in texts.
-            FCurrentLanguage = ActiveResourceModule::get()->languageId();
             break;
         case LanguageSwitch::LoadOutcome::Rejected:
+            LanguageSwitch::LogReasons(lcid, load);
             FShowError(this, load.message);
-            // Unchanged once a language is active; at start-up the built-in one.
-            FCurrentLanguage = ActiveResourceModule::get()->languageId();
             break;
         }
+        // From here on the current language is the active module's: the new one after a
+        // switch; after a failed one the module that stayed active, the built-in one (1031)
+        // at start-up.
+        FLanguageActivated = true;
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
 }
 
+qint32 TfrmMain::CurrentLanguage() const
+{
+    return FLanguageActivated ? ActiveResourceModule::get()->languageId() : 0;
+}
+
 QString TfrmMain::GetRecommendationFile() const
 {
-    return ::GetRecommendationFile(FApplicationFilePath, FCurrentLanguage);
+    return ::GetRecommendationFile(FApplicationFilePath, CurrentLanguage());
 }
 
 void TfrmMain::StoreLanguage()
 {
     const std::unique_ptr<QSettings> settings = FOpenSettings();
-    if (!settings || !RememberedLanguage(*settings).store(FCurrentLanguage))
+    if (!settings || !RememberedLanguage(*settings).store(CurrentLanguage()))
         FShowError(this, RememberedLanguage::storeFailedMessage());
 }
 
@@ -234,7 +241,7 @@ void TfrmMain::actInfoExecute(QObject * /*Sender*/)
 void TfrmMain::lblEmpfehlungenClick(QObject * /*Sender*/)
 {
     if (FDocumentOpener)
-        openRecommendationDocument(*FDocumentOpener, FApplicationFilePath, FCurrentLanguage);
+        openRecommendationDocument(*FDocumentOpener, FApplicationFilePath, CurrentLanguage());
 }
 
 void TfrmMain::mniSpracheClick(QObject * /*Sender*/)
@@ -242,7 +249,7 @@ void TfrmMain::mniSpracheClick(QObject * /*Sender*/)
     // Checking a radio item clears the earlier ones of its group, so with two items of the
     // same language the later one keeps the mark.
     for (TMenuItem *item : mniSprache->items())
-        item->setChecked(item->Tag() == FCurrentLanguage);
+        item->setChecked(item->Tag() == CurrentLanguage());
 }
 
 void TfrmMain::mniSprachenClick(QObject *Sender)

@@ -7,10 +7,15 @@
 // then raises OnCreate, which runs FormCreate:
 //   1. FExeDir from the executable's path;
 //   2.-4. the language menu from "Language.ini", the remembered (or the system's) language,
-//      activated through SetLanguage: the language module is read and checked against the
-//      windows, becomes the active resource module, every open window is re-read from its
-//      descriptions (ui/forms/language_switch.h), the recommendation link is shown or
-//      hidden (i18n/);
+//      activated through SetLanguage: the language module is found and read whole
+//      (i18n/language_module.h), checked against the windows of ui/forms/program_windows.h
+//      and made the active resource module (ui/forms/language_switch.h); every open window
+//      is then re-read from the active module's descriptions. The active module answers
+//      every text and description lookup (core/text_resources.h); the built-in module, which
+//      holds the German texts and descriptions, is one like any other. CurrentLanguage is
+//      the active module's language from then on (0 before). A module that is not taken is
+//      reported in an error box, and why in the log category "thermexa.language". The
+//      recommendation link is then shown or hidden (i18n/recommendation_document.h);
 //   5. FSeparator ";";
 //   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
 //      each failure shown in an error box;
@@ -59,8 +64,9 @@ public:
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // The locale identifier of the active language; 0 until the first activation.
-    qint32 CurrentLanguage() const { return FCurrentLanguage; }
+    // The locale identifier of the active language: 0 until SetLanguage first ran, then the
+    // language of the active resource module.
+    qint32 CurrentLanguage() const;
 
     // Builds the items of the language submenu from "Language.ini" beside the executable.
     void BuildLanguageMenu();
@@ -106,7 +112,8 @@ private:
     ErrorPresenter FShowError;
     SettingsOpener FOpenSettings;
     std::shared_ptr<DocumentOpener> FDocumentOpener;
-    qint32 FCurrentLanguage = 0;
+    // Whether SetLanguage has run; until then no language counts as activated.
+    bool FLanguageActivated = false;
     QString FExeDir;
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;

@@ -6,8 +6,6 @@
 #include "ui/kit/kit_components.h"
 #include "ui/kit/tform.h"
 
-#include <QFile>
-
 const ComponentRegistry &FormComponentRegistry()
 {
     // Built once and never changed afterwards.
@@ -19,28 +17,26 @@ const ComponentRegistry &FormComponentRegistry()
     return registry;
 }
 
-QString BuiltInFormDescription(const QString &className)
-{
-    QFile file(QStringLiteral(":/forms/%1.form").arg(className));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 DescriptionReadResult BuildForm(TForm &form, const QString &className)
 {
-    const QString builtIn = BuiltInFormDescription(className);
-    if (builtIn.isEmpty()) {
+    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
+    const std::optional<QString> description = builtIn->description(className);
+    if (!description || description->isEmpty()) {
         DescriptionReadResult missing;
         missing.ok = false;
         missing.message = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
-    DescriptionReadResult result = readDescription(&form, builtIn, DescriptionReadMode::Create,
-                                                   &FormComponentRegistry());
+    DescriptionReadResult result =
+        readDescription(&form, *description, DescriptionReadMode::Create, &FormComponentRegistry());
     if (!result)
         return result;
-    if (const auto language = ActiveResourceModule::get()->description(className))
+    // The window stands in the built-in module's texts now; another active module's
+    // description of it is applied on top, as a switch would apply it.
+    const std::shared_ptr<const ResourceModule> active = ActiveResourceModule::get();
+    if (active == builtIn)
+        return result;
+    if (const std::optional<QString> language = active->description(className))
         result = readDescription(&form, *language, DescriptionReadMode::AsInherited);
     return result;
 }

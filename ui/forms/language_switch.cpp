@@ -2,13 +2,15 @@
 
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
-#include "ui/forms/Info_frm.h"
-#include "ui/forms/form_loading.h"
+#include "ui/forms/program_windows.h"
 #include "ui/kit/tform.h"
 
 #include <QApplication>
 #include <QMetaObject>
 #include <QPoint>
+
+// Info messages are off unless enabled: the program logs nothing by default.
+Q_LOGGING_CATEGORY(languageSwitchLog, "thermexa.language", QtWarningMsg)
 
 namespace LanguageSwitch {
 
@@ -19,14 +21,14 @@ bool sameClassName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Windows that can be built for a check while none of their class exists. Only the
-// information window is ever created after a switch (it comes after the start-up switch);
-// its contents do not depend on anything the main window holds.
+// A window to check a description against while none of its class exists, when the
+// program's list of windows can build one.
 std::unique_ptr<TForm> buildThrowAwayWindow(const QString &className)
 {
-    if (sameClassName(className, QStringLiteral("TfrmInfo")))
-        return std::make_unique<TfrmInfo>(TfrmInfo::TablesSource());
-    return nullptr;
+    const ProgramWindowClass *windowClass = FindProgramWindowClass(className);
+    if (!windowClass || !windowClass->buildForCheck)
+        return nullptr;
+    return windowClass->buildForCheck();
 }
 
 DescriptionReadResult checkDescription(const ModuleDescription &description, TForm &window)
@@ -38,14 +40,30 @@ DescriptionReadResult checkDescription(const ModuleDescription &description, TFo
 
 ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
 {
-    std::optional<LanguageModule> module = ::LoadLanguageModule(lcid, applicationFilePath);
-    if (!module)
-        return {LoadOutcome::NotFound, QString()};
-    const DescriptionReadResult check = CheckLanguageModule(*module, ExistingForms());
-    if (!check)
-        return {LoadOutcome::Rejected, check.message};
-    SetResourceModule(module->toResourceModule(lcid));
-    return {LoadOutcome::Activated, QString()};
+    LanguageModuleLoad load = findLanguageModule(lcid, applicationFilePath);
+    if (!load.module)
+        return {LoadOutcome::NotFound, QString(), load.failures};
+    const DescriptionReadResult check = CheckLanguageModule(*load.module, ExistingForms());
+    if (!check) {
+        QString reason = QStringLiteral("%1: %2 (line %3 of the description)")
+                             .arg(load.filePath, check.message)
+                             .arg(check.line);
+        if (!check.detail.isEmpty() && !check.message.contains(check.detail))
+            reason += QStringLiteral(" (%1)").arg(check.detail);
+        return {LoadOutcome::Rejected, check.message, {reason}};
+    }
+    SetResourceModule(load.module->toResourceModule(lcid));
+    return {LoadOutcome::Activated, QString(), {}};
+}
+
+void LogReasons(qint32 lcid, const ModuleLoad &load)
+{
+    if (load.reasons.isEmpty()) {
+        qCInfo(languageSwitchLog, "language %d: no module file can be named for it", int(lcid));
+        return;
+    }
+    for (const QString &reason : load.reasons)
+        qCInfo(languageSwitchLog, "language %d: %s", int(lcid), qUtf8Printable(reason));
 }
 
 std::shared_ptr<const ResourceModule>
@@ -128,10 +146,7 @@ FormRead ReadFormResource(const QString &name, const ResourceModule *module, TFo
     const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
     if (!module)
         module = builtIn.get();
-    // The built-in module's descriptions are the ones compiled into the program.
-    const std::optional<QString> description =
-        module == builtIn.get() ? std::optional<QString>(BuiltInFormDescription(name))
-                                : module->description(name);
+    const std::optional<QString> description = module->description(name);
     if (!description || description->isEmpty())
         return {};
     return {true, readDescription(&window, *description, DescriptionReadMode::AsInherited)};

@@ -6,15 +6,21 @@
 // window descriptions is checked against the window of that class (every component found
 // by name, every setting known and of a fitting type) without changing anything. A window
 // class that has no window yet (the information window during the start-up switch) is
-// checked against a throw-away instance built from the built-in description, so that its
+// checked against a throw-away instance that ui/forms/program_windows.h builds, so that its
 // later creation cannot fail. Only a module that passes becomes the active resource module;
 // then every existing window is re-read from it in place. A module that fails changes
 // nothing: windows, texts and the active module stay as they were.
+//
+// The built-in module (core/text_resources.h) is a resource module like any other: it holds
+// the built-in texts and descriptions, so reading a window "from the active module" is the
+// same step whichever module is active.
 
 #include "ui/kit/description_reader.h"
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -23,6 +29,8 @@ class LanguageModule;
 class ResourceModule;
 class TForm;
 struct QMetaObject;
+
+Q_DECLARE_LOGGING_CATEGORY(languageSwitchLog)
 
 namespace LanguageSwitch {
 
@@ -38,12 +46,23 @@ struct ModuleLoad
     // The reader's error as the user sees it, in the language active before the switch
     // (so it is never empty because the rejected module lacks the reader's texts).
     QString message;
+    // Why the module was not taken, for developers and translators: NotFound lists each
+    // candidate file with the fault that ruled it out (none when the language has no
+    // abbreviation); Rejected holds the reader's error with the file it came from and what
+    // exactly did not fit. Empty when the module was activated.
+    QStringList reasons;
 };
 
 // Loads the module of `lcid` beside the executable (three-letter name, then two-letter),
 // checks it against the windows and, when it passes, makes it the active resource module
-// through SetResourceModule. On any other outcome nothing has changed.
+// through SetResourceModule. On any other outcome nothing has changed. The module's language
+// is `lcid` from then on.
 ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath);
+
+// Writes why the module of `lcid` was not taken (`load.reasons`) to the log category
+// "thermexa.language" at info level, which is off unless enabled, for example with
+// QT_LOGGING_RULES="thermexa.language.info=true". The user sees only the error box.
+void LogReasons(qint32 lcid, const ModuleLoad &load);
 
 // Makes `module` the active resource module; the module active before is released (the
 // switch drops its reference to it). A null module makes the built-in texts active.
@@ -53,8 +72,8 @@ SetResourceModule(std::shared_ptr<const ResourceModule> module);
 
 // Checks every description of `module` against each window of `windows` whose class it
 // names (ignoring case); a class without a window there is checked against a throw-away
-// instance when one can be built from the built-in description (the information window),
-// and is otherwise left unchecked, as it is never read. Returns the first failure.
+// instance when the program's list of windows can build one (the information window), and
+// is otherwise left unchecked, as it is never read. Returns the first failure.
 DescriptionReadResult CheckLanguageModule(const LanguageModule &module,
                                           const QList<TForm *> &windows);
 
@@ -81,7 +100,7 @@ struct FormRead
 // `window`; TForm and its bases have none. Every class of the chain is tried.
 FormRead ReadFormChain(const QMetaObject &windowClass, TForm &window);
 
-// Reads the description `name` of `module` (the built-in texts when null) into the existing
+// Reads the description `name` of `module` (the built-in module when null) into the existing
 // `window` as inherited: components found by name, nothing created or deleted. A module
 // without that description leaves the window exactly as it was (found = false).
 FormRead ReadFormResource(const QString &name, const ResourceModule *module, TForm &window);

@@ -23,6 +23,22 @@ QString moduleSource(const QString &abbreviation, const QString &file)
         readAll(QStringLiteral(THERMEXA_LANGUAGE_SOURCES "/%1/%2").arg(abbreviation, file)));
 }
 
+QString builtDescription(const QString &abbreviation, const QString &windowClass)
+{
+    const LanguageModuleRead read = parseLanguageModule(builtModule(abbreviation), abbreviation);
+    if (!read.module) {
+        ADD_FAILURE() << read.error.toStdString();
+        return {};
+    }
+    const ModuleDescription *description = read.module->description(windowClass);
+    if (!description) {
+        ADD_FAILURE() << abbreviation.toStdString() << " has no description of "
+                      << windowClass.toStdString();
+        return {};
+    }
+    return description->text;
+}
+
 QByteArray moduleFile(const QString &strings,
                       const QList<std::pair<QString, QString>> &descriptions)
 {

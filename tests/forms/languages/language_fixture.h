@@ -22,8 +22,11 @@ QByteArray builtModule(const QString &abbreviation);
 // default the executable's name with the abbreviation as extension).
 void copyModule(const ProgramFolder &folder, const QString &abbreviation,
                 const QString &asName = QString());
-// A source file of a language's module ("ENU", "TfrmMain.form").
+// A source file of a language's module ("ENU", "strings.strings").
 QString moduleSource(const QString &abbreviation, const QString &file);
+// The description of `windowClass` ("TfrmMain") in the module built for `abbreviation`, as
+// the module builder generated it from the language's texts.
+QString builtDescription(const QString &abbreviation, const QString &windowClass);
 // A whole module file put together from a string table and descriptions of (class, text);
 // the built-in texts whose ids `strings` does not set are added, so that the module is
 // complete.

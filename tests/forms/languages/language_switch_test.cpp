@@ -12,6 +12,8 @@
 #include "ui/kit/tmenus.h"
 #include "ui/kit/tstatus_bar.h"
 
+#include <QLoggingCategory>
+
 #include <functional>
 
 namespace {
@@ -27,16 +29,16 @@ void prepareGermanEnglish(const ProgramFolder &folder)
     copyModule(folder, QStringLiteral("ENU"));
 }
 
-// The English module's sources with one change to its main window's description.
+// The English module with one change to its main window's description.
 QByteArray englishWithMainForm(const QString &from, const QString &to)
 {
-    QString mainForm = moduleSource(QStringLiteral("ENU"), QStringLiteral("TfrmMain.form"));
+    QString mainForm = builtDescription(QStringLiteral("ENU"), QStringLiteral("TfrmMain"));
     EXPECT_TRUE(mainForm.contains(from)) << from.toStdString();
     mainForm.replace(from, to);
     return moduleFile(moduleSource(QStringLiteral("ENU"), QStringLiteral("strings.strings")),
                       {{QStringLiteral("TfrmMain"), mainForm},
                        {QStringLiteral("TfrmInfo"),
-                        moduleSource(QStringLiteral("ENU"), QStringLiteral("TfrmInfo.form"))}});
+                        builtDescription(QStringLiteral("ENU"), QStringLiteral("TfrmInfo"))}});
 }
 
 struct ShownText
@@ -359,14 +361,14 @@ TEST_F(LanguageSwitchTest, RejectedModuleLeavesTheActiveLanguageModuleActive)
     prepareGermanEnglish(folder);
     folder.writeFile(QStringLiteral("Language.ini"),
                      "[SPRACHEN]\n1031=Deutsch\n1033=English\n1036=Français\n");
-    QString french = moduleSource(QStringLiteral("FRA"), QStringLiteral("TfrmInfo.form"));
+    QString french = builtDescription(QStringLiteral("FRA"), QStringLiteral("TfrmInfo"));
     french.replace(QStringLiteral("object Label1: TLabel"),
                    QStringLiteral("object Label99: TLabel"));
     folder.writeFile(
         folder.moduleName(QStringLiteral("FRA")),
         moduleFile(moduleSource(QStringLiteral("FRA"), QStringLiteral("strings.strings")),
                    {{QStringLiteral("TfrmMain"),
-                     moduleSource(QStringLiteral("FRA"), QStringLiteral("TfrmMain.form"))},
+                     builtDescription(QStringLiteral("FRA"), QStringLiteral("TfrmMain"))},
                     {QStringLiteral("TfrmInfo"), french}}));
     StartedProgram program(folder);
     program.choose(1033);
@@ -390,14 +392,14 @@ TEST_F(LanguageSwitchTest, InformationWindowDescriptionIsCheckedBeforeTheWindowE
     // would fail the later creation of that window is refused then already.
     ProgramFolder folder;
     prepareGermanEnglish(folder);
-    QString info = moduleSource(QStringLiteral("ENU"), QStringLiteral("TfrmInfo.form"));
+    QString info = builtDescription(QStringLiteral("ENU"), QStringLiteral("TfrmInfo"));
     info.replace(QStringLiteral("object lblProgrammer: TLabel"),
                  QStringLiteral("object lblAuthor: TLabel"));
     folder.writeFile(
         folder.moduleName(QStringLiteral("ENU")),
         moduleFile(moduleSource(QStringLiteral("ENU"), QStringLiteral("strings.strings")),
                    {{QStringLiteral("TfrmMain"),
-                     moduleSource(QStringLiteral("ENU"), QStringLiteral("TfrmMain.form"))},
+                     builtDescription(QStringLiteral("ENU"), QStringLiteral("TfrmMain"))},
                     {QStringLiteral("TfrmInfo"), info}}));
     folder.remember(1033);
     StartedProgram program(folder);
@@ -509,6 +511,109 @@ TEST_F(LanguageSwitchTest, DamagedThreeLetterModuleFallsBackToTwoLetterOne)
     StartedProgram program(folder);
     EXPECT_EQ(program.takeErrors(), QStringList());
     EXPECT_EQ(LoadText(TextId::HintNozzleLength), QStringLiteral("two"));
+}
+
+// Why a module was not taken reaches the log beside the error box: each candidate file with
+// its fault, or the rejected module's file with the reader's error.
+class LoggedReasons
+{
+public:
+    LoggedReasons()
+    {
+        current() = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("thermexa.language.info=true"));
+        FPrevious = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (QByteArrayView(context.category) == "thermexa.language")
+                    current()->lines.append(message);
+            });
+    }
+    ~LoggedReasons()
+    {
+        qInstallMessageHandler(FPrevious);
+        QLoggingCategory::setFilterRules(QString());
+        current() = nullptr;
+    }
+    LoggedReasons(const LoggedReasons &) = delete;
+    LoggedReasons &operator=(const LoggedReasons &) = delete;
+
+    QStringList lines;
+
+private:
+    static LoggedReasons *&current()
+    {
+        static LoggedReasons *instance = nullptr;
+        return instance;
+    }
+    QtMessageHandler FPrevious = nullptr;
+};
+
+TEST_F(LanguageSwitchTest, ReasonsAModuleWasNotTakenAreLogged)
+{
+    ProgramFolder folder;
+    prepareGermanEnglish(folder);
+    folder.writeFile(QStringLiteral("Thermexa.FRA"), "not a module");
+    folder.writeFile(folder.moduleName(QStringLiteral("ITA")),
+                     englishWithMainForm(QStringLiteral("object lblL: TLabel"),
+                                         QStringLiteral("object lblLaenge: TLabel")));
+    StartedProgram program(folder);
+    ASSERT_EQ(program.takeErrors(), QStringList());
+
+    struct Case
+    {
+        qint32 lcid;
+        QString shown;
+        QStringList logged; // each logged line contains these, in order of the lines
+    };
+    const Case cases[] = {
+        {1036,
+         QStringLiteral("Language file not found!"),
+         {folder.filePath(QStringLiteral("Thermexa.FRA")) + ": not a valid language module: ",
+          folder.filePath(QStringLiteral("Thermexa.FR")) + ": not a valid language module: the "
+                                                           "file does not exist"}},
+        {1040,
+         QStringLiteral("Vorfahr für 'lblLaenge' nicht gefunden"),
+         {folder.filePath(QStringLiteral("Thermexa.ITA")) +
+          ": Vorfahr für 'lblLaenge' nicht gefunden"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lcid);
+        LoggedReasons log;
+        program.main().SetLanguage(c.lcid);
+        EXPECT_EQ(program.takeErrors(), QStringList({c.shown}));
+        ASSERT_EQ(log.lines.size(), c.logged.size()) << log.lines.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < c.logged.size(); ++i) {
+            EXPECT_TRUE(log.lines[i].startsWith(QStringLiteral("language %1: ").arg(c.lcid)))
+                << log.lines[i].toStdString();
+            EXPECT_TRUE(log.lines[i].contains(c.logged[i])) << log.lines[i].toStdString();
+        }
+        // A failed switch leaves German, whose texts stay active, as the current language.
+        EXPECT_EQ(program.main().CurrentLanguage(), 1031);
+    }
+
+    // A module that is taken logs nothing.
+    LoggedReasons log;
+    program.main().SetLanguage(1033);
+    EXPECT_EQ(program.takeErrors(), QStringList());
+    EXPECT_EQ(log.lines, QStringList());
+}
+
+TEST_F(LanguageSwitchTest, BuiltInModuleIsReadLikeAnyOther)
+{
+    // Making the built-in module active and re-reading the windows brings back the built-in
+    // texts and descriptions, as switching to a German module does.
+    ProgramFolder folder;
+    prepareGermanEnglish(folder);
+    folder.remember(1033);
+    StartedProgram program(folder);
+    ASSERT_EQ(program.takeErrors(), QStringList());
+    expectLanguage(program, true, "at start-up (English)");
+
+    LanguageSwitch::SetResourceModule(nullptr);
+    const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms();
+    ASSERT_TRUE(reread.ok) << reread.message.toStdString();
+    EXPECT_EQ(program.main().CurrentLanguage(), 1031);
+    expectLanguage(program, false, "after the built-in module was made active");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace {
@@ -63,19 +64,40 @@ class ModuleBuilderTest : public LanguageTest, public testing::WithParamInterfac
 {
 };
 
+// The English sources as the build passes them to the builder.
+const std::pair<const char *, const char *> englishSources[] = {
+    {"--strings", "strings.strings"},
+    {"--main-texts", "shared/TfrmMain.texts"},
+    {"--main-texts", "TfrmMain.texts"},
+    {"--info-texts", "TfrmInfo.texts"},
+};
+
+QString englishSource(const QString &file)
+{
+    return file.startsWith(u"shared/")
+               ? moduleSource(QStringLiteral("shared"), file.sliced(file.indexOf(u'/') + 1))
+               : moduleSource(QStringLiteral("ENU"), file);
+}
+
 TEST_P(ModuleBuilderTest, RefusesSourcesThatDoNotFit)
 {
     const BuilderFault &fault = GetParam();
     ProgramFolder sources;
+    ASSERT_TRUE(QDir().mkpath(sources.filePath(QStringLiteral("shared"))));
     QStringList arguments;
-    for (const auto &[option, file] :
-         {std::pair{"--strings", "strings.strings"}, std::pair{"--main-form", "TfrmMain.form"},
-          std::pair{"--info-form", "TfrmInfo.form"}}) {
+    QString faultLocation; // where a fault in a table of texts is to be reported
+    for (const auto &[option, file] : englishSources) {
         const QString name = QString::fromLatin1(file);
-        QString text = moduleSource(QStringLiteral("ENU"), name);
+        QString text = englishSource(name);
         if (name == fault.file) {
-            ASSERT_TRUE(text.contains(fault.from)) << fault.from.toStdString();
-            text.replace(fault.from, fault.to);
+            const qsizetype at = text.indexOf(fault.from);
+            ASSERT_GE(at, 0) << fault.from.toStdString();
+            text.replace(at, fault.from.size(), fault.to);
+            if (name.endsWith(u".texts")) {
+                faultLocation = QStringLiteral("%1, line %2: ")
+                                    .arg(sources.filePath(name))
+                                    .arg(text.first(at).count(u'\n') + 1);
+            }
         }
         sources.writeFile(name, text.toUtf8());
         arguments << QString::fromLatin1(option) << sources.filePath(name);
@@ -88,19 +110,28 @@ TEST_P(ModuleBuilderTest, RefusesSourcesThatDoNotFit)
     ASSERT_TRUE(builder.waitForFinished(60000));
     const QString errors = QString::fromUtf8(builder.readAllStandardError());
     EXPECT_EQ(builder.exitCode(), 1);
-    EXPECT_TRUE(errors.contains(fault.expectedMessage)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(faultLocation + fault.expectedMessage)) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(output)) << "a faulty module was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ModuleBuilderTest,
     testing::Values(
-        BuilderFault{"MisspeltComponent", "TfrmMain.form", "object Label15: TLabel",
-                     "object Label51: TLabel", "Vorfahr für 'Label51' nicht gefunden"},
-        BuilderFault{"SettingTheKitLacks", "TfrmInfo.form", "Caption = 'Date:'", "Text = 'Date:'",
+        BuilderFault{"MisspeltComponent", "TfrmMain.texts", "Label15.Caption", "Label51.Caption",
+                     "the window has no component 'Label51'"},
+        BuilderFault{"SettingTheKitLacks", "TfrmInfo.texts", "Label3.Caption = 'Date:'",
+                     "Label3.Text = 'Date:'",
                      "Fehler beim Lesen von Label3.Text: Eigenschaft Text existiert nicht"},
-        BuilderFault{"BrokenDescription", "TfrmInfo.form", "object Label1: TLabel",
-                     "object Label1 TLabel", "Ungültiges Stream-Format"},
+        BuilderFault{
+            "SettingOfTheSharedTable", "shared/TfrmMain.texts", "cmbTD.ItemIndex",
+            "cmbTD.ItemIndexes",
+            "Fehler beim Lesen von cmbTD.ItemIndexes: Eigenschaft ItemIndexes existiert nicht"},
+        BuilderFault{"BrokenValue", "TfrmInfo.texts", "Label1.Caption = 'Data file:'",
+                     "Label1.Caption = 'Data file:", "Ungültiges Stream-Format"},
+        BuilderFault{"NotAnEntry", "TfrmInfo.texts", "Label1.Caption = 'Data file:'",
+                     "Label1 Caption 'Data file:'", "not a \"component.setting = text\" entry"},
+        BuilderFault{"EntryGivenTwice", "TfrmInfo.texts", "Label2.Caption", "Label1.Caption",
+                     "Label1.Caption is given twice"},
         BuilderFault{"MissingText", "strings.strings", "65101=OK", "", "texts missing: 65101"},
         BuilderFault{"LineStartingWithAtSign", "strings.strings", "# Hints", "@Hints",
                      "may not start with \"@\""}),
@@ -110,11 +141,16 @@ TEST_F(LanguageTest, ModuleBuilderWritesACheckedModule)
 {
     ProgramFolder sources;
     const QString output = sources.filePath(QStringLiteral("Thermexa.ENU"));
-    const QString folder = QStringLiteral(THERMEXA_LANGUAGE_SOURCES "/ENU/");
+    const QString folder = QStringLiteral(THERMEXA_LANGUAGE_SOURCES "/");
+    QStringList arguments;
+    for (const auto &[option, file] : englishSources) {
+        const QString name = QString::fromLatin1(file);
+        arguments << QString::fromLatin1(option)
+                  << folder + (name.startsWith(u"shared/") ? name : QStringLiteral("ENU/") + name);
+    }
+    arguments << QStringLiteral("--output") << output;
     QProcess builder;
-    builder.start(QStringLiteral(THERMEXA_MODULE_BUILDER),
-                  {"--strings", folder + "strings.strings", "--main-form", folder + "TfrmMain.form",
-                   "--info-form", folder + "TfrmInfo.form", "--output", output});
+    builder.start(QStringLiteral(THERMEXA_MODULE_BUILDER), arguments);
     ASSERT_TRUE(builder.waitForFinished(60000));
     EXPECT_EQ(builder.exitCode(), 0) << builder.readAllStandardError().toStdString();
     QFile written(output);

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "i18n/language_module.h"
 #include "ui/kit/description_reader.h"
 #include "ui/kit/draw_text.h"
 #include "ui/kit/tflat_combo_box.h"
@@ -188,16 +189,20 @@ class TranslatedDescriptions : public testing::TestWithParam<const char *>
 {
 };
 
-TEST_P(TranslatedDescriptions, ModuleSourcesTranslateTheResultFieldDescriptions)
+TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
 {
     ProgramFolder folder;
     folder.copyTables();
     StartedProgram program(folder);
-    QFile source(QStringLiteral(THERMEXA_LANGUAGE_SOURCES "/%1/TfrmMain.form")
-                     .arg(QString::fromLatin1(GetParam())));
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
-    const DescriptionReadResult read = readDescription(
-        &program.main(), QString::fromUtf8(source.readAll()), DescriptionReadMode::AsInherited);
+    QFile built(
+        QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.%1").arg(QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << built.fileName().toStdString();
+    const LanguageModuleRead module = parseLanguageModule(built.readAll(), built.fileName());
+    ASSERT_TRUE(module.module) << module.error.toStdString();
+    const ModuleDescription *mainWindow = module.module->description(QStringLiteral("TfrmMain"));
+    ASSERT_NE(mainWindow, nullptr);
+    const DescriptionReadResult read =
+        readDescription(&program.main(), mainWindow->text, DescriptionReadMode::AsInherited);
     ASSERT_TRUE(read.ok) << read.message.toStdString();
     QStringList descriptions;
     for (const ResultField &r : resultFields) {

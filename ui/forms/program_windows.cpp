@@ -1,0 +1,23 @@
+#include "ui/forms/program_windows.h"
+
+#include "ui/forms/Info_frm.h"
+#include "ui/forms/Main_frm.h"
+
+const QList<ProgramWindowClass> &ProgramWindowClasses()
+{
+    static const QList<ProgramWindowClass> classes = {
+        {QString::fromLatin1(TfrmMain::staticMetaObject.className()), {}},
+        {QString::fromLatin1(TfrmInfo::staticMetaObject.className()),
+         [] { return std::make_unique<TfrmInfo>(TfrmInfo::TablesSource()); }},
+    };
+    return classes;
+}
+
+const ProgramWindowClass *FindProgramWindowClass(const QString &className)
+{
+    for (const ProgramWindowClass &windowClass : ProgramWindowClasses()) {
+        if (windowClass.className.compare(className, Qt::CaseInsensitive) == 0)
+            return &windowClass;
+    }
+    return nullptr;
+}
