@@ -1,11 +1,39 @@
 #pragma once
 
-// The field rules of a table line, written once for both the texts the program handles
-// (QChar) and the raw file bytes the loader walks (char), so both read a line the same way.
+// The line and field rules of a table file, written once for both the texts the program
+// handles (QChar) and the raw file bytes the loader walks (char), so every reader of a table
+// line - the loader, CountFields and SplitLine - reads it the same way.
 
 #include <QtGlobal>
 
 namespace TableFields {
+
+// The end of the line starting at `begin`: its first CR or LF, or `end`.
+template <typename Char> const Char *lineEnd(const Char *begin, const Char *end)
+{
+    const Char *p = begin;
+    while (p != end && *p != Char('\r') && *p != Char('\n'))
+        ++p;
+    return p;
+}
+
+// Calls onLine(lineBegin, lineEnd) for each line of a text, in order. Lines end with CR LF,
+// LF or CR alone (a CR directly followed by LF is one line end); a line end at the very end
+// starts no further line, so an empty text has no lines.
+template <typename Char, typename OnLine>
+void forEachLine(const Char *begin, const Char *end, OnLine &&onLine)
+{
+    const Char *lineBegin = begin;
+    while (lineBegin != end) {
+        const Char *p = lineEnd(lineBegin, end);
+        onLine(lineBegin, p);
+        if (p == end)
+            break;
+        if (*p == Char('\r') && p + 1 != end && p[1] == Char('\n'))
+            ++p;
+        lineBegin = p + 1;
+    }
+}
 
 // Number of fields of a line: its separators, plus 1 unless the line ends in a separator;
 // a line without separators has 1 field, an empty line none. Counted in the width of memory

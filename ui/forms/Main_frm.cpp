@@ -5,6 +5,8 @@
 #include "core/main_tables.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_format.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -26,7 +28,8 @@
 
 namespace {
 
-// Shows each table-file error as it happens, so the boxes appear in file order.
+// Shows each table-file error as it happens, so the boxes appear in file order; the text is
+// looked up in the active language as the box is shown.
 class PresentingReporter final : public TableLoadReporter
 {
 public:
@@ -34,7 +37,12 @@ public:
         : FParent(parent), FPresent(present)
     {
     }
-    void reportError(const QString &message) override { FPresent(FParent, message); }
+    void reportError(TableLoadFault fault, const QString &fileName) override
+    {
+        const int textId = fault == TableLoadFault::FileMissing ? TextId::TableFileMissing
+                                                                : TextId::TableFileUnreadable;
+        FPresent(FParent, formatMessage(LoadText(textId), {fileName}));
+    }
 
 private:
     QWidget *FParent;
