@@ -6,7 +6,29 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstring>
+
 namespace TableFields {
+
+// The first `c` in [begin, end), or `end`. Bytes are searched with memchr, which reads many
+// at a time, once a few bytes have been looked at one by one: fields are often short and
+// lines may be empty, where calling memchr would cost more than it saves.
+template <typename Char> const Char *find(const Char *begin, const Char *end, Char c)
+{
+    if constexpr (sizeof(Char) == 1) {
+        constexpr int OneByOne = 8;
+        for (int i = 0; i < OneByOne; ++i, ++begin) {
+            if (begin == end || *begin == c)
+                return begin;
+        }
+        const void *found = std::memchr(begin, static_cast<unsigned char>(c),
+                                        static_cast<std::size_t>(end - begin));
+        return found ? static_cast<const Char *>(found) : end;
+    } else {
+        return std::find(begin, end, c);
+    }
+}
 
 // The end of the line starting at `begin`: its first CR or LF, or `end`.
 template <typename Char> const Char *lineEnd(const Char *begin, const Char *end)
@@ -23,9 +45,17 @@ template <typename Char> const Char *lineEnd(const Char *begin, const Char *end)
 template <typename Char, typename OnLine>
 void forEachLine(const Char *begin, const Char *end, OnLine &&onLine)
 {
+    // The next CR and the next LF are searched for apart, each only once it has been passed,
+    // so every character is looked at once per search.
+    const Char *nextCr = find(begin, end, Char('\r'));
+    const Char *nextLf = find(begin, end, Char('\n'));
     const Char *lineBegin = begin;
     while (lineBegin != end) {
-        const Char *p = lineEnd(lineBegin, end);
+        if (nextCr < lineBegin)
+            nextCr = find(lineBegin, end, Char('\r'));
+        if (nextLf < lineBegin)
+            nextLf = find(lineBegin, end, Char('\n'));
+        const Char *p = std::min(nextCr, nextLf);
         onLine(lineBegin, p);
         if (p == end)
             break;
@@ -58,16 +88,13 @@ template <typename Char> qsizetype count(const Char *begin, const Char *end, Cha
 template <typename Char, typename OnField>
 void split(const Char *begin, const Char *end, Char separator, int fieldCount, OnField &&onField)
 {
-    int index = 0;
     const Char *fieldBegin = begin;
-    for (const Char *p = begin; index < fieldCount; ++p) {
-        if (p == end || *p == separator) {
-            onField(index, fieldBegin, p);
-            ++index;
-            if (p == end)
-                break;
-            fieldBegin = p + 1;
-        }
+    for (int index = 0; index < fieldCount; ++index) {
+        const Char *fieldEnd = find(fieldBegin, end, separator);
+        onField(index, fieldBegin, fieldEnd);
+        if (fieldEnd == end)
+            break;
+        fieldBegin = fieldEnd + 1;
     }
 }
 
