@@ -1,4 +1,5 @@
 #include "core/main_tables.h"
+#include "core/program_location.h"
 #include "core/table_queries.h"
 
 #include "support/recording_reporter.h"
@@ -44,29 +45,13 @@ TEST(MainTablesLoading, EveryMissingFileIsReportedInLoadOrder)
     MainTables tables;
     RecordingReporter reporter;
     LoadMainTables(tables, folder.path() + u'/', u';', reporter);
-    EXPECT_EQ(reporter.reports,
-              (QList<TableLoadReport>{{TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")},
-                                      {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")},
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
     EXPECT_EQ(tables.grdDeltaK.RowCount(), 2);
     EXPECT_EQ(tables.grdDeltaL.RowCount(), 2);
     EXPECT_EQ(tables.grdDeltaL.ColCount(), 2);
     EXPECT_TRUE(tables.grdDeltaL.Cells(0, 0).isEmpty());
-}
-
-TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
-{
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("/opt/thermexa/Thermexa"), QStringLiteral("/opt/thermexa/")},
-        {QStringLiteral("/home/a b/Wärme.app/Thermexa"), QStringLiteral("/home/a b/Wärme.app/")},
-        {QStringLiteral("/Thermexa"), QStringLiteral("/")},
-        {QStringLiteral("C:/Programme/Thermexa/Thermexa.exe"),
-         QStringLiteral("C:/Programme/Thermexa/")},
-        {QStringLiteral("Thermexa"), QString()},
-    };
-    for (const auto &[path, expected] : cases) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(ExeDirFromApplicationPath(path), expected);
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/program_location.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
 #include "core/text_format.h"
