@@ -355,13 +355,13 @@ TEST_F(TableFileTest, ManyEmptyLinesAmongFilledOnesReadBackAndRowsCanBeRewritten
     };
     const int last = static_cast<int>(rows.size()) - 1;
     const Rewrite rewrites[] = {
-        {0, {"first", "row", "again"}},    // more bytes than before, at the front
-        {1, {}},                           // to no cells
-        {2, {"", "", "z"}},                // an empty or filled row gets cells
+        {0, {"first", "row", "again"}},     // more bytes than before, at the front
+        {1, {}},                            // to no cells
+        {2, {"", "", "z"}},                 // an empty or filled row gets cells
         {1500, {"middle", "", "", "more"}}, // surplus field dropped
-        {1500, {"m"}},                     // rewritten twice, fewer cells
-        {last, {"a", "b", "c"}},           // the last row
-        {last - 1, {"", "", ""}},          // empty cells only
+        {1500, {"m"}},                      // rewritten twice, fewer cells
+        {last, {"a", "b", "c"}},            // the last row
+        {last - 1, {"", "", ""}},           // empty cells only
     };
     for (const Rewrite &w : rewrites) {
         SCOPED_TRACE(testing::Message() << "row " << w.row);
@@ -400,8 +400,8 @@ TEST_F(TableFileTest, MissingFileIsReportedWithItsNameAndLeavesTheTableEmpty)
 {
     Table table = tableFromLines(QStringLiteral("grdDeltaPA"), {QStringLiteral("a;b;c")});
     LoadTable(path(QStringLiteral("DeltaPA.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.reports,
-              (QList<TableLoadReport>{{TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
@@ -412,9 +412,9 @@ TEST_F(TableFileTest, FolderOrDanglingLinkOfThatNameCountsAsMissing)
     Table table;
     LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
     LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.reports,
-              (QList<TableLoadReport>{{TableLoadFault::FileMissing, QStringLiteral("DeltaK.tab")},
-                                      {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")}}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaK.tab")},
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")}}));
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
@@ -422,8 +422,8 @@ TEST_F(TableFileTest, FileNameIsReportedAsItIsWithoutItsFolder)
 {
     Table table;
     LoadTable(path(QStringLiteral("Delta%s%1 ü.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
-                                    {TableLoadFault::FileMissing, QStringLiteral("Delta%s%1 ü.tab")}}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{{TableLoadFault::FileMissing,
+                                                         QStringLiteral("Delta%s%1 ü.tab")}}));
 }
 
 TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
