@@ -3,8 +3,11 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/program_location.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_format.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -27,7 +30,8 @@
 
 namespace {
 
-// Shows each table-file error as it happens, so the boxes appear in file order.
+// Shows each table-file error as it happens, so the boxes appear in file order; the text is
+// looked up in the active language as the box is shown.
 class PresentingReporter final : public TableLoadReporter
 {
 public:
@@ -35,7 +39,12 @@ public:
         : FParent(parent), FPresent(present)
     {
     }
-    void reportError(const QString &message) override { FPresent(FParent, message); }
+    void reportError(TableLoadFault fault, const QString &fileName) override
+    {
+        const int textId = fault == TableLoadFault::FileMissing ? TextId::TableFileMissing
+                                                                : TextId::TableFileUnreadable;
+        FPresent(FParent, formatMessage(LoadText(textId), {fileName}));
+    }
 
 private:
     QWidget *FParent;
