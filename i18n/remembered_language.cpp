@@ -1,9 +1,6 @@
 #include "i18n/remembered_language.h"
 
 #include "core/integer_text.h"
-#include "core/text_format.h"
-#include "core/text_ids.h"
-#include "core/text_resources.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -148,11 +145,6 @@ QString RememberedLanguage::userSettingsPath()
 QString RememberedLanguage::valueName()
 {
     return QStringLiteral("Language");
-}
-
-QString RememberedLanguage::storeFailedMessage()
-{
-    return formatMessage(LoadText(TextId::SettingWriteFailed), {valueName()});
 }
 
 qint32 RememberedLanguage::read() const

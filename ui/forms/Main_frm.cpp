@@ -6,8 +6,6 @@
 #include "core/program_location.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
-#include "core/text_format.h"
-#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -16,6 +14,7 @@
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
 #include "ui/forms/desktop_document_opener.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
@@ -41,9 +40,7 @@ public:
     }
     void reportError(TableLoadFault fault, const QString &fileName) override
     {
-        const int textId = fault == TableLoadFault::FileMissing ? TextId::TableFileMissing
-                                                                : TextId::TableFileUnreadable;
-        FPresent(FParent, formatMessage(LoadText(textId), {fileName}));
+        FPresent(FParent, tableLoadErrorText(fault, fileName));
     }
 
 private:
@@ -114,7 +111,7 @@ void TfrmMain::BuildLanguageMenu()
 {
     const LanguageList languages = readLanguageList(FExeDir, FApplicationFilePath);
     for (const QString &key : languages.invalidKeys)
-        FShowError(this, notAnIntegerMessage(key));
+        FShowError(this, notAnIntegerText(key));
     for (const LanguageListItem &language : languages.items) {
         auto *item = new TMenuItem(mniSprache);
         item->setCaption(language.caption);
@@ -177,7 +174,7 @@ void TfrmMain::StoreLanguage()
 {
     const std::unique_ptr<QSettings> settings = FOpenSettings();
     if (!settings || !RememberedLanguage(*settings).store(CurrentLanguage()))
-        FShowError(this, RememberedLanguage::storeFailedMessage());
+        FShowError(this, languageStoreFailedText());
 }
 
 void TfrmMain::LoadTables()
