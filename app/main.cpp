@@ -5,7 +5,7 @@
 #include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
-#include "ui/kit/application_fonts.h"
+#include "ui/foundation/application_fonts.h"
 
 #include <thermexa_version.h>
 

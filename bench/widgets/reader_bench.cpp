@@ -6,9 +6,9 @@
 #include "reader_test_components.h"
 
 #include "core/formtext/form_parser.h"
-#include "ui/kit/component_registry.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/kit_components.h"
+#include "ui/description/component_registry.h"
+#include "ui/description/description_reader.h"
+#include "ui/description/kit_components.h"
 
 #include <QApplication>
 #include <QFile>

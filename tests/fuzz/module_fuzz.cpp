@@ -11,10 +11,10 @@
 
 #include "i18n/language_module.h"
 #include "i18n/recommendation_document.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/forms/language_switch.h"
-#include "ui/kit/description_reader.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "core/table_queries.h"
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "ui/controls/tlabel.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/tlabel.h"
 
 #include <thermexa_version.h>
 

@@ -13,17 +13,17 @@
 #include "i18n/locale_identifiers.h"
 #include "i18n/recommendation_document.h"
 #include "i18n/remembered_language.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
+#include "ui/controls/tmenus.h"
+#include "ui/controls/tstatus_bar.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
 #include "ui/forms/desktop_document_opener.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
-#include "ui/kit/tmenus.h"
-#include "ui/kit/tstatus_bar.h"
 
 #include <QLocale>
 #include <QSettings>

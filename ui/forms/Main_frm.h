@@ -27,8 +27,8 @@
 // four formatted results. Closing the window by any path runs FormClose: the active language
 // is remembered, the Tables are released, and the program ends.
 
+#include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
-#include "ui/kit/tform.h"
 
 #include <QPointer>
 #include <QSettings>

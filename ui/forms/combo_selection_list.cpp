@@ -1,6 +1,6 @@
 #include "ui/forms/combo_selection_list.h"
 
-#include "ui/kit/tflat_combo_box.h"
+#include "ui/controls/tflat_combo_box.h"
 
 QStringList ComboSelectionList::Items() const
 {

@@ -1,10 +1,10 @@
 #include "ui/forms/form_loading.h"
 
 #include "core/text_resources.h"
-#include "ui/kit/component_registry.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/kit_components.h"
-#include "ui/kit/tform.h"
+#include "ui/controls/tform.h"
+#include "ui/description/component_registry.h"
+#include "ui/description/description_reader.h"
+#include "ui/description/kit_components.h"
 
 const ComponentRegistry &FormComponentRegistry()
 {

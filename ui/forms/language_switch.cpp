@@ -2,8 +2,8 @@
 
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
+#include "ui/controls/tform.h"
 #include "ui/forms/program_windows.h"
-#include "ui/kit/tform.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -15,7 +15,7 @@
 // the built-in texts and descriptions, so reading a window "from the active module" is the
 // same step whichever module is active.
 
-#include "ui/kit/description_reader.h"
+#include "ui/description/description_reader.h"
 
 #include <QList>
 #include <QLoggingCategory>

@@ -3,8 +3,8 @@
 // core tests' list behaves as the window's does.
 
 #include "support/memory_selection_list.h"
+#include "ui/controls/tflat_combo_box.h"
 #include "ui/forms/combo_selection_list.h"
-#include "ui/kit/tflat_combo_box.h"
 
 #include <QSignalSpy>
 
