@@ -23,9 +23,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Norvalen"));
     QApplication::setApplicationName(QStringLiteral("Thermexa"));
     QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
-    RegisterApplicationFonts();
+    registerApplicationFonts();
 
-    TfrmMain frmMain(ProgramFilePath());
+    TfrmMain frmMain(programFilePath());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
     frmMain.setInfoWindow(&frmInfo);
 

@@ -47,5 +47,5 @@ public:
     static QString storeFailedMessage();
 
 private:
-    QSettings &FSettings;
+    QSettings &m_settings;
 };

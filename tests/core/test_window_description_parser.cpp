@@ -1,6 +1,6 @@
 // The window-description parser: values of every kind, the tree, precise errors, and
 // survival of damaged and hostile input.
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,14 @@ struct ValueCase
     FormValue expected;
 };
 
-class ParserValues : public testing::TestWithParam<ValueCase>
+class WindowDescriptionValues : public testing::TestWithParam<ValueCase>
 {
 };
 
-TEST_P(ParserValues, DecodesValue)
+TEST_P(WindowDescriptionValues, DecodesValue)
 {
     const ValueCase &c = GetParam();
-    const FormParseResult result = parseFormText(wrapSetting(c.text));
+    const FormParseResult result = parseWindowDescription(wrapSetting(c.text));
     ASSERT_TRUE(result.ok()) << "value " << c.text.toStdString() << ": " << show(result);
     ASSERT_EQ(result.root->properties.size(), 1);
     const FormValue &value = result.root->properties[0].value;
@@ -50,7 +50,7 @@ FormValue str(const char16_t *text)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParserValues,
+    Table, WindowDescriptionValues,
     testing::Values(
         ValueCase{"Decimal", "483", FormValue::integer(483)},
         ValueCase{"Negative", "-11", FormValue::integer(-11)},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"EmptyStringList", "()", FormValue::stringList({})}),
     [](const testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.name); });
 
-TEST(Parser, BuildsTheTreeWithNamesClassesLinesAndOrder)
+TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
 {
     const QByteArray text = "// comment before\n"                            // 1
                             "object frmMain: TfrmMain\n"                     // 2
@@ -112,7 +112,7 @@ TEST(Parser, BuildsTheTreeWithNamesClassesLinesAndOrder)
                             "    Empty = <>\n"                               // 20
                             "  END\n"                                        // 21
                             "end\n";                                         // 22
-    const FormParseResult result = parseFormText(text);
+    const FormParseResult result = parseWindowDescription(text);
     ASSERT_TRUE(result.ok()) << show(result);
     const FormObject &root = *result.root;
     EXPECT_EQ(root.name, "frmMain");
@@ -155,10 +155,10 @@ TEST(Parser, BuildsTheTreeWithNamesClassesLinesAndOrder)
     EXPECT_TRUE(bar.properties[1].value.items().isEmpty());
 }
 
-TEST(Parser, AcceptsByteOrderMarkAndCrLf)
+TEST(WindowDescriptionParser, AcceptsByteOrderMarkAndCrLf)
 {
-    const FormParseResult result =
-        parseFormText(QByteArray("\xEF\xBB\xBFobject a: TA\r\n  Caption = 'x'\r\nend\r\n"));
+    const FormParseResult result = parseWindowDescription(
+        QByteArray("\xEF\xBB\xBFobject a: TA\r\n  Caption = 'x'\r\nend\r\n"));
     ASSERT_TRUE(result.ok()) << show(result);
     EXPECT_EQ(result.root->properties[0].value.text(), "x");
     EXPECT_EQ(result.root->properties[0].line, 2);
@@ -173,14 +173,14 @@ struct ErrorCase
     const char *messagePart;
 };
 
-class ParserErrors : public testing::TestWithParam<ErrorCase>
+class WindowDescriptionErrors : public testing::TestWithParam<ErrorCase>
 {
 };
 
-TEST_P(ParserErrors, ReportsLineColumnAndWhatWasExpected)
+TEST_P(WindowDescriptionErrors, ReportsLineColumnAndWhatWasExpected)
 {
     const ErrorCase &c = GetParam();
-    const FormParseResult result = parseFormText(c.text);
+    const FormParseResult result = parseWindowDescription(c.text);
     ASSERT_FALSE(result.ok()) << "text parsed but should fail:\n" << c.text.toStdString();
     EXPECT_EQ(result.error.line, c.line) << show(result);
     EXPECT_EQ(result.error.column, c.column) << show(result);
@@ -190,7 +190,7 @@ TEST_P(ParserErrors, ReportsLineColumnAndWhatWasExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParserErrors,
+    Table, WindowDescriptionErrors,
     testing::Values(
         ErrorCase{"Empty", "", 1, 1, "expected 'object'"},
         ErrorCase{"SettingBeforeObject", "Left = 5\n", 1, 1, "expected 'object'"},
@@ -258,7 +258,7 @@ QByteArray dottedName(int segments)
 // Input quoted in a message is cut to 64 characters, however long the input: the message
 // of a fault after a 100 000-part dotted name (or a long component name) stays short and
 // still says what was expected.
-TEST(ParserErrorMessages, QuoteAtMost64CharactersOfTheInput)
+TEST(WindowDescriptionErrorMessages, QuoteAtMost64CharactersOfTheInput)
 {
     const struct
     {
@@ -280,7 +280,7 @@ TEST(ParserErrorMessages, QuoteAtMost64CharactersOfTheInput)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormParseResult result = parseFormText(c.text);
+        const FormParseResult result = parseWindowDescription(c.text);
         ASSERT_FALSE(result.ok());
         EXPECT_TRUE(result.error.message.contains(c.quotedStart))
             << "expected \"" << c.quotedStart.toStdString() << "\" in "
@@ -309,10 +309,10 @@ QByteArray nestedCollections(int depth)
     return text + "end\n";
 }
 
-TEST(Parser, LimitsNestingInsteadOfExhaustingTheStack)
+TEST(WindowDescriptionParser, LimitsNestingInsteadOfExhaustingTheStack)
 {
-    EXPECT_TRUE(parseFormText(nestedObjects(kMaxFormNesting)).ok());
-    EXPECT_TRUE(parseFormText(nestedCollections(kMaxFormNesting - 1)).ok());
+    EXPECT_TRUE(parseWindowDescription(nestedObjects(kMaxFormNesting)).ok());
+    EXPECT_TRUE(parseWindowDescription(nestedCollections(kMaxFormNesting - 1)).ok());
 
     struct Case
     {
@@ -327,7 +327,7 @@ TEST(Parser, LimitsNestingInsteadOfExhaustingTheStack)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormParseResult result = parseFormText(c.text);
+        const FormParseResult result = parseWindowDescription(c.text);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error.line, c.line) << show(result);
         EXPECT_TRUE(result.error.message.contains(QStringLiteral("nesting deeper than 64")))
@@ -366,19 +366,19 @@ void expectSaneError(const FormParseResult &result, const QByteArray &text)
     EXPECT_FALSE(result.error.message.isEmpty());
 }
 
-TEST(Parser, EveryTruncationFailsWithAPositionInsideTheText)
+TEST(WindowDescriptionParser, EveryTruncationFailsWithAPositionInsideTheText)
 {
-    ASSERT_TRUE(parseFormText(kSample).ok());
+    ASSERT_TRUE(parseWindowDescription(kSample).ok());
     const qsizetype complete = kSample.lastIndexOf("end") + 3;
     for (qsizetype length = 0; length < complete; ++length) {
         const QByteArray prefix = kSample.left(length);
         SCOPED_TRACE("prefix of " + std::to_string(length) + " bytes");
-        expectSaneError(parseFormText(prefix), prefix);
+        expectSaneError(parseWindowDescription(prefix), prefix);
     }
-    EXPECT_TRUE(parseFormText(kSample.left(complete)).ok());
+    EXPECT_TRUE(parseWindowDescription(kSample.left(complete)).ok());
 }
 
-TEST(Parser, SurvivesRandomBytesAndMutations)
+TEST(WindowDescriptionParser, SurvivesRandomBytesAndMutations)
 {
     QRandomGenerator random(20240611); // fixed seed: the same inputs on every run
     for (int round = 0; round < 3000; ++round) {
@@ -394,7 +394,7 @@ TEST(Parser, SurvivesRandomBytesAndMutations)
                 text[random.bounded(int(text.size()))] =
                     "'#{}<>[]()=:.+-$\n x9"[random.bounded(20)];
         }
-        const FormParseResult result = parseFormText(text);
+        const FormParseResult result = parseWindowDescription(text);
         if (!result.ok()) {
             SCOPED_TRACE("round " + std::to_string(round));
             expectSaneError(result, text);

@@ -59,7 +59,7 @@ void checkAgainstWindows(const LanguageModule &module)
     const QString mainBefore = snapshot(*mainWindow);
     const QString infoBefore = snapshot(*infoWindow);
     const DescriptionReadResult check =
-        LanguageSwitch::CheckLanguageModule(module, {mainWindow, infoWindow});
+        LanguageSwitch::checkLanguageModule(module, {mainWindow, infoWindow});
     FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
     FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
                QStringLiteral("the check changed a window (%1)").arg(check.message));

@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 #endif
 #ifdef THERMEXA_TEST_APPLICATION_FONTS
-    RegisterApplicationFonts();
+    registerApplicationFonts();
 #endif
 
     ::testing::InitGoogleTest(&argc, argv);

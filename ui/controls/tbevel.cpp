@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-TBevel::TBevel(QWidget *parent) : QWidget(parent), TControlCore(this)
+TBevel::TBevel(QWidget *parent) : QWidget(parent), TControlSettings(this)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(50, 50);

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent), TControlCore(this)
+TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent), TControlSettings(this)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(185, 41);

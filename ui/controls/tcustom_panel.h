@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/foundation/align_host.h"
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ class QPainter;
 // The base panel: a container with a caption, a colour, bevels and the alignment of its
 // children inside the rectangle AdjustClientRect gives. Subclasses replace the inner
 // rectangle and the painting through the two virtual functions.
-class TCustomPanel : public QWidget, public TControlCore, public TAlignHost
+class TCustomPanel : public QWidget, public TControlSettings, public TAlignHost
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES

@@ -10,7 +10,7 @@
 // ---------------------------------------------------------------------------------------
 // TFlatButtonBase
 
-TFlatButtonBase::TFlatButtonBase(QWidget *parent) : QAbstractButton(parent), TControlCore(this)
+TFlatButtonBase::TFlatButtonBase(QWidget *parent) : QAbstractButton(parent), TControlSettings(this)
 {
     setColor(Colors::clWhite);
     setAttribute(Qt::WA_Hover);

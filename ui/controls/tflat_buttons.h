@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 #include "ui/foundation/tpicture.h"
 
 #include <QAbstractButton>
@@ -9,7 +9,7 @@
 // and ColorDown while pressed, a one-pixel frame (ColorBorder at rest; ColorHighLight on
 // the top and left and ColorShadow on the bottom and right under the mouse, swapped while
 // pressed), and a caption whose "&" letter is underlined and pressed with Alt.
-class TFlatButtonBase : public QAbstractButton, public TControlCore
+class TFlatButtonBase : public QAbstractButton, public TControlSettings
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES
@@ -81,6 +81,8 @@ public:
     int NumGlyphs() const { return m_numGlyphs; }
     void setNumGlyphs(int count);
     Vcl::TButtonLayout Layout() const { return m_layout; }
+    // The described Layout setting (where the glyph stands); it hides QWidget::setLayout(QLayout *)
+    // on purpose: the button paints glyph and caption itself and holds no Qt layout.
     void setLayout(Vcl::TButtonLayout layout);
     int Spacing() const { return m_spacing; }
     void setSpacing(int spacing);

@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlCore(this)
+TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlSettings(this)
 {
     // Before the list's view exists: the style decides how the opened list is built.
     QWidget::setStyle(classicStyle());

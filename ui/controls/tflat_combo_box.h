@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include <QComboBox>
 
@@ -14,7 +14,7 @@
 // OnChange is raised only when the user changes the choice (mouse or keyboard, once per
 // step, after the text shows it), never for changes made by code; OnEnter when the list
 // becomes the window's active control (by click, Tab, or the window's first activation).
-class TFlatComboBox : public QComboBox, public TControlCore
+class TFlatComboBox : public QComboBox, public TControlSettings
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES
@@ -46,6 +46,8 @@ public:
     int DropDownCount() const { return maxVisibleItems(); }
     void setDropDownCount(int count) { setMaxVisibleItems(count); }
     Vcl::TComboBoxStyle Style() const { return Vcl::csDropDownList; }
+    // The described Style setting; it hides QWidget::setStyle(QStyle *) on purpose, the list
+    // sets its Qt style once, through QWidget::setStyle, when it is created.
     // Only the list-only style exists; other values are kept out.
     void setStyle(Vcl::TComboBoxStyle style);
     TColor ColorBorder() const { return m_colorBorder; }

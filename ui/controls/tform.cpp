@@ -2,7 +2,7 @@
 
 #include "ui/controls/form_accessible.h"
 #include "ui/controls/tmenus.h"
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -238,12 +238,12 @@ void collectTabOrder(const QWidget *container, QList<QWidget *> &out)
     QList<QWidget *> controls;
     for (QObject *object : container->children()) {
         auto *widget = qobject_cast<QWidget *>(object);
-        if (widget && !widget->isWindow() && dynamic_cast<TControlCore *>(object))
+        if (widget && !widget->isWindow() && dynamic_cast<TControlSettings *>(object))
             controls.append(widget);
     }
     std::stable_sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) {
-        return dynamic_cast<TControlCore *>(a)->TabOrder() <
-               dynamic_cast<TControlCore *>(b)->TabOrder();
+        return dynamic_cast<TControlSettings *>(a)->TabOrder() <
+               dynamic_cast<TControlSettings *>(b)->TabOrder();
     });
     for (QWidget *control : controls) {
         if (control->focusPolicy() & Qt::TabFocus)

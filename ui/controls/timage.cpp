@@ -19,7 +19,8 @@ QImage withBottomLeftTransparent(const QImage &image)
     return result;
 }
 
-TImage::TImage(QWidget *parent) : QWidget(parent), TControlCore(this), m_picture(new TPicture(this))
+TImage::TImage(QWidget *parent)
+    : QWidget(parent), TControlSettings(this), m_picture(new TPicture(this))
 {
     setFocusPolicy(Qt::NoFocus);
     resize(105, 105);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 #include "ui/foundation/tpicture.h"
 
 #include <QWidget>
@@ -9,7 +9,7 @@
 // or scaled to its size (Stretch), over whatever lies behind it. Transparent makes the
 // colour of a bitmap's bottom-left pixel see-through; AutoSize gives the control the
 // picture's size.
-class TImage : public QWidget, public TControlCore
+class TImage : public QWidget, public TControlSettings
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES

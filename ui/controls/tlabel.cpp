@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent), TControlCore(this)
+TLabel::TLabel(QWidget *parent) : QLabel(parent), TControlSettings(this)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);

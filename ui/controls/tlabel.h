@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -15,7 +15,7 @@
 // a static text whose name is its caption without the accelerator marks; an
 // AccessibleDescription tells what the text holds (a result field's meaning) without
 // hiding the text itself, as an explicit accessible name would.
-class TLabel : public QLabel, public TControlCore
+class TLabel : public QLabel, public TControlSettings
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES
@@ -36,6 +36,10 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
     Vcl::TAlignment Alignment() const { return m_alignment; }
+    // The described settings Alignment, Layout and WordWrap hide QLabel::setAlignment,
+    // QWidget::setLayout and QLabel::setWordWrap on purpose: the label paints its caption itself
+    // with its own alignment and wrapping and holds no Qt layout; QLabel keeps only the text
+    // that assistive technology reads.
     void setAlignment(Vcl::TAlignment alignment);
     Vcl::TTextLayout Layout() const { return m_layout; }
     void setLayout(Vcl::TTextLayout layout);

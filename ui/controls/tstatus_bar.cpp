@@ -63,7 +63,7 @@ TStatusPanel *TStatusPanels::panel(int index) const
 }
 
 TStatusBar::TStatusBar(QWidget *parent)
-    : QWidget(parent), TControlCore(this), m_panels(new TStatusPanels(this))
+    : QWidget(parent), TControlSettings(this), m_panels(new TStatusPanels(this))
 {
     setFocusPolicy(Qt::NoFocus);
     // The system's status-bar font, whatever the parent uses.

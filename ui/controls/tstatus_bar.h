@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 #include "ui/foundation/tcollection.h"
 
 #include <QList>
@@ -62,7 +62,7 @@ private:
 // A status bar along the bottom of a window. Inside a 4-pixel margin its panels stand
 // side by side, 2 pixels apart; the last panel reaches the right end. It uses the system's
 // status-bar font, not its parent's.
-class TStatusBar : public QWidget, public TControlCore
+class TStatusBar : public QWidget, public TControlSettings
 {
     Q_OBJECT
     THERMEXA_CONTROL_PROPERTIES

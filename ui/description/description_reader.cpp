@@ -1,6 +1,6 @@
 #include "ui/description/description_reader.h"
 
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_errors.h"
 #include "ui/description/description_values.h"
@@ -429,7 +429,7 @@ DescriptionReadResult readDescription(QObject *root, const FormObject &descripti
 DescriptionReadResult readDescription(QObject *root, QStringView text, DescriptionReadMode mode,
                                       const ComponentRegistry *registry)
 {
-    const FormParseResult parsed = parseFormText(text);
+    const FormParseResult parsed = parseWindowDescription(text);
     if (!parsed.ok())
         return {false,
                 DescriptionErrors::invalidStreamFormat(parsed.error.line, parsed.error.column),

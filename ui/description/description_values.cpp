@@ -1,6 +1,6 @@
 #include "ui/description/description_values.h"
 
-#include "core/formtext/form_tree.h"
+#include "core/window_description/form_tree.h"
 #include "ui/foundation/vcl_types.h"
 
 #include <QMetaEnum>

@@ -58,7 +58,7 @@ public:
     // found beside it. `showError` presents error messages (the error box in the program),
     // `openSettings` gives the remembered language's settings, `documentOpener` opens the
     // recommendation document (the desktop's viewer in the program).
-    explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = ShowErrorBox,
+    explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = showErrorBox,
                       SettingsOpener openSettings = OpenUserSettings,
                       std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
                       QWidget *parent = nullptr);

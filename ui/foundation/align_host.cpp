@@ -1,6 +1,6 @@
 #include "ui/foundation/align_host.h"
 
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -12,7 +12,7 @@ namespace {
 
 struct AlignedChild
 {
-    TControlCore *control;
+    TControlSettings *control;
     QWidget *widget;
 };
 
@@ -36,7 +36,7 @@ int stackingKey(Vcl::TAlign align, const QWidget *widget)
 
 } // namespace
 
-void alignChildren(QWidget *container, const TRect &inner, const TControlCore *changed)
+void alignChildren(QWidget *container, const TRect &inner, const TControlSettings *changed)
 {
     static constexpr Vcl::TAlign kOrder[] = {Vcl::alTop, Vcl::alBottom, Vcl::alLeft, Vcl::alRight,
                                              Vcl::alClient};
@@ -45,7 +45,7 @@ void alignChildren(QWidget *container, const TRect &inner, const TControlCore *c
         std::vector<AlignedChild> group;
         for (QObject *object : container->children()) {
             auto *widget = qobject_cast<QWidget *>(object);
-            auto *control = dynamic_cast<TControlCore *>(object);
+            auto *control = dynamic_cast<TControlSettings *>(object);
             if (!widget || !control || widget->isWindow() || control->Align() != align ||
                 !control->Visible())
                 continue;
@@ -96,7 +96,7 @@ void alignChildren(QWidget *container, const TRect &inner, const TControlCore *c
     }
 }
 
-void TAlignHost::realign(const TControlCore *changed)
+void TAlignHost::realign(const TControlSettings *changed)
 {
     if (m_aligning || !canAlign())
         return;
@@ -109,7 +109,7 @@ void TAlignHost::propagateColor()
 {
     const TColor color = hostColor();
     for (QObject *object : hostWidget()->children()) {
-        if (auto *control = dynamic_cast<TControlCore *>(object))
+        if (auto *control = dynamic_cast<TControlSettings *>(object))
             control->takeParentColor(color);
     }
 }
@@ -120,7 +120,7 @@ void TAlignHost::propagateFont()
     if (!font)
         return;
     for (QObject *object : hostWidget()->children()) {
-        if (auto *control = dynamic_cast<TControlCore *>(object))
+        if (auto *control = dynamic_cast<TControlSettings *>(object))
             control->takeParentFont(*font);
     }
 }

@@ -7,7 +7,7 @@ class QWidget;
 class QEvent;
 class QObject;
 class TFont;
-class TControlCore;
+class TControlSettings;
 
 // A container that places its aligned children: the panels and a window's client area.
 // Top and bottom children are placed first, then left and right ones, then the client
@@ -32,7 +32,7 @@ public:
     // Places the aligned children now, changed (if any) first among equals. Re-entrant
     // calls (from the children's own geometry changes) and calls while alignment waits
     // are ignored.
-    void realign(const TControlCore *changed = nullptr);
+    void realign(const TControlSettings *changed = nullptr);
     // False while the container waits for the end of loading.
     virtual bool canAlign() const { return true; }
     // Hands the container's colour / font to the children that follow their parent.
@@ -50,4 +50,5 @@ private:
 };
 
 // Places the visible aligned children of container inside inner.
-void alignChildren(QWidget *container, const TRect &inner, const TControlCore *changed = nullptr);
+void alignChildren(QWidget *container, const TRect &inner,
+                   const TControlSettings *changed = nullptr);

@@ -28,7 +28,7 @@ bool courierNewReplaced = false;
 
 } // namespace
 
-bool RegisterApplicationFonts()
+bool registerApplicationFonts()
 {
     if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahomaFile))
         QFontDatabase::addApplicationFont(tahomaFile);
@@ -44,7 +44,7 @@ bool RegisterApplicationFonts()
     return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
 }
 
-std::optional<SubstituteCell> SubstitutedFaceCell(const QString &requestedFamily, int pixelSize)
+std::optional<SubstituteCell> substitutedFaceCell(const QString &requestedFamily, int pixelSize)
 {
     // The stand-ins carry no per-size vertical metrics of Courier New's; at the one height
     // the windows use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel

@@ -10,9 +10,9 @@ class QString;
 // metric-compatible face: Nimbus Mono PS (fonts-urw-base35), else Liberation Mono.
 // Call once after the QGuiApplication exists.
 // Returns true when a Tahoma face is available afterwards.
-bool RegisterApplicationFonts();
+bool registerApplicationFonts();
 
-// The cell (ascent and descent in pixels) of a face that RegisterApplicationFonts replaced,
+// The cell (ascent and descent in pixels) of a face that registerApplicationFonts replaced,
 // as the replaced face has it at that character height, where the substitute's own tables
 // cannot tell it; nothing for faces that are not replaced or sizes not known.
 struct SubstituteCell
@@ -20,4 +20,4 @@ struct SubstituteCell
     int ascent = 0;
     int descent = 0;
 };
-std::optional<SubstituteCell> SubstitutedFaceCell(const QString &requestedFamily, int pixelSize);
+std::optional<SubstituteCell> substitutedFaceCell(const QString &requestedFamily, int pixelSize);

@@ -78,7 +78,7 @@ FontCell measureCell(const QFont &font)
 {
     const int ppem = font.pixelSize();
     if (ppem > 0) {
-        if (const auto substitute = SubstitutedFaceCell(font.family(), ppem))
+        if (const auto substitute = substitutedFaceCell(font.family(), ppem))
             return FontCell{substitute->ascent, substitute->descent};
         const QRawFont raw = QRawFont::fromFont(font);
         if (raw.isValid()) {

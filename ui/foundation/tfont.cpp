@@ -31,7 +31,7 @@ void ensureKitFonts()
     if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     done = true;
-    RegisterApplicationFonts();
+    registerApplicationFonts();
 }
 
 TFont::TFont(QObject *parent) : QObject(parent) {}

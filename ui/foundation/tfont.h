@@ -61,7 +61,7 @@ private:
     Vcl::TFontCharset m_charset = Vcl::DEFAULT_CHARSET;
 };
 
-// Makes the fonts the windows name reachable (see RegisterApplicationFonts) the first time
+// Makes the fonts the windows name reachable (see registerApplicationFonts) the first time
 // a font is turned into a Qt font. Safe to call repeatedly; does nothing without a
 // QGuiApplication.
 void ensureKitFonts();

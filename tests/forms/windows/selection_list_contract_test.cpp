@@ -14,15 +14,15 @@ namespace {
 
 struct MemoryListUnderTest
 {
-    SelectionList &list() { return FList; }
-    MemorySelectionList FList;
+    SelectionList &list() { return m_list; }
+    MemorySelectionList m_list;
 };
 
 struct ComboListUnderTest
 {
-    SelectionList &list() { return FList; }
-    TFlatComboBox FCombo;
-    ComboSelectionList FList{FCombo};
+    SelectionList &list() { return m_list; }
+    TFlatComboBox m_combo;
+    ComboSelectionList m_list{m_combo};
 };
 
 template <typename UnderTest> class SelectionListContract : public testing::Test

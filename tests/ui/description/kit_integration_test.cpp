@@ -3,7 +3,7 @@
 // re-read in place and checked the way a language switch does.
 #include "kit_test_windows.h"
 
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 #include "support/qt_printers.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_reader.h"
@@ -101,8 +101,8 @@ TEST_F(KitIntegration, EveryEntryOfBothWindowsIsBuiltWithItsClass)
     for (const auto &[windowClass, make] : windows) {
         SCOPED_TRACE(windowClass);
         const std::unique_ptr<TForm> window = make();
-        const FormParseResult parsed =
-            parseFormText(QStringView(builtInDescription(QString::fromLatin1(windowClass))));
+        const FormParseResult parsed = parseWindowDescription(
+            QStringView(builtInDescription(QString::fromLatin1(windowClass))));
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
         int entries = 0;
         forEachEntry(*parsed.root, [&](const FormObject &entry) {
@@ -212,7 +212,7 @@ TEST_F(KitIntegration, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptio
         SCOPED_TRACE(windowClass);
         const std::unique_ptr<TForm> window = make();
         const QString text = builtInDescription(QString::fromLatin1(windowClass));
-        const FormParseResult parsed = parseFormText(QStringView(text));
+        const FormParseResult parsed = parseWindowDescription(QStringView(text));
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
         forEachEntry(*parsed.root, [&](const FormObject &entry) {
             SCOPED_TRACE(entry.name.toStdString());

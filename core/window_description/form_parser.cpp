@@ -1,6 +1,6 @@
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 
-#include "core/formtext/form_lexer.h"
+#include "core/window_description/form_lexer.h"
 
 #include <QStringDecoder>
 
@@ -299,7 +299,7 @@ QString FormParseError::toString() const
     return QStringLiteral("%1:%2: %3").arg(line).arg(column).arg(message);
 }
 
-FormParseResult parseFormText(QByteArrayView utf8)
+FormParseResult parseWindowDescription(QByteArrayView utf8)
 {
     FormParseResult result;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -309,10 +309,10 @@ FormParseResult parseFormText(QByteArrayView utf8)
                         QStringLiteral("the line is not valid UTF-8")};
         return result;
     }
-    return parseFormText(QStringView(text));
+    return parseWindowDescription(QStringView(text));
 }
 
-FormParseResult parseFormText(QStringView text)
+FormParseResult parseWindowDescription(QStringView text)
 {
     FormParseResult result;
     if (text.startsWith(QChar(0xFEFF)))

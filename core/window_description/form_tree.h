@@ -1,7 +1,7 @@
 #pragma once
 
 // The plain tree a window description parses into. It knows nothing of widgets: the
-// reader in ui/kit applies it to components, and the parser can be tested and fuzzed
+// reader in ui/description applies it to components, and the parser can be tested and fuzzed
 // with QtCore alone.
 
 #include <QByteArray>

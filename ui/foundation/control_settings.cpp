@@ -1,4 +1,4 @@
-#include "ui/foundation/control_core.h"
+#include "ui/foundation/control_settings.h"
 
 #include "ui/foundation/align_host.h"
 
@@ -57,7 +57,7 @@ Qt::CursorShape toCursorShape(Vcl::TCursor cursor)
 
 } // namespace
 
-TControlCore::TControlCore(QWidget *self) : m_self(self), m_font(new TFont(self))
+TControlSettings::TControlSettings(QWidget *self) : m_self(self), m_font(new TFont(self))
 {
     QObject::connect(m_font, &TFont::OnChange, self, [this] { onFontChanged(); });
     if (TAlignHost *parentHost = host()) {
@@ -67,54 +67,54 @@ TControlCore::TControlCore(QWidget *self) : m_self(self), m_font(new TFont(self)
     m_self->setFont(m_font->toQFont());
 }
 
-TControlCore::~TControlCore() = default;
+TControlSettings::~TControlSettings() = default;
 
-TAlignHost *TControlCore::host() const
+TAlignHost *TControlSettings::host() const
 {
     return dynamic_cast<TAlignHost *>(m_self->parentWidget());
 }
 
-int TControlCore::Left() const
+int TControlSettings::Left() const
 {
     return m_self->x();
 }
 
-int TControlCore::Top() const
+int TControlSettings::Top() const
 {
     return m_self->y();
 }
 
-int TControlCore::Width() const
+int TControlSettings::Width() const
 {
     return m_self->width();
 }
 
-int TControlCore::Height() const
+int TControlSettings::Height() const
 {
     return m_self->height();
 }
 
-void TControlCore::setLeft(int left)
+void TControlSettings::setLeft(int left)
 {
     setBounds(left, Top(), Width(), Height());
 }
 
-void TControlCore::setTop(int top)
+void TControlSettings::setTop(int top)
 {
     setBounds(Left(), top, Width(), Height());
 }
 
-void TControlCore::setWidth(int width)
+void TControlSettings::setWidth(int width)
 {
     setBounds(Left(), Top(), width, Height());
 }
 
-void TControlCore::setHeight(int height)
+void TControlSettings::setHeight(int height)
 {
     setBounds(Left(), Top(), Width(), height);
 }
 
-void TControlCore::setBounds(int left, int top, int width, int height)
+void TControlSettings::setBounds(int left, int top, int width, int height)
 {
     const QRect wanted(left, top, qMax(0, width), qMax(0, height));
     if (wanted == m_self->geometry())
@@ -123,7 +123,7 @@ void TControlCore::setBounds(int left, int top, int width, int height)
     geometryChanged();
 }
 
-void TControlCore::geometryChanged()
+void TControlSettings::geometryChanged()
 {
     // The parent may move an aligned control back; a container re-places its own children.
     if (TAlignHost *parentHost = host())
@@ -132,7 +132,7 @@ void TControlCore::geometryChanged()
         self->realign();
 }
 
-void TControlCore::setAlign(Vcl::TAlign align)
+void TControlSettings::setAlign(Vcl::TAlign align)
 {
     if (align == m_align)
         return;
@@ -141,7 +141,7 @@ void TControlCore::setAlign(Vcl::TAlign align)
         parentHost->realign(this);
 }
 
-void TControlCore::setHint(const QString &hint)
+void TControlSettings::setHint(const QString &hint)
 {
     if (hint == m_hint)
         return;
@@ -149,20 +149,20 @@ void TControlCore::setHint(const QString &hint)
     applyToolTip();
 }
 
-void TControlCore::setShowHint(bool show)
+void TControlSettings::setShowHint(bool show)
 {
     m_parentShowHint = false;
     m_showHint = show;
     applyToolTip();
 }
 
-void TControlCore::setParentShowHint(bool fromParent)
+void TControlSettings::setParentShowHint(bool fromParent)
 {
     m_parentShowHint = fromParent;
     applyToolTip();
 }
 
-bool TControlCore::effectiveShowHint() const
+bool TControlSettings::effectiveShowHint() const
 {
     if (!m_parentShowHint)
         return m_showHint;
@@ -170,12 +170,12 @@ bool TControlCore::effectiveShowHint() const
     return parentHost ? parentHost->hostShowHint() : false;
 }
 
-void TControlCore::applyToolTip()
+void TControlSettings::applyToolTip()
 {
     m_self->setToolTip(effectiveShowHint() ? m_hint : QString());
 }
 
-void TControlCore::setCursorShape(Vcl::TCursor cursor)
+void TControlSettings::setCursorShape(Vcl::TCursor cursor)
 {
     if (cursor == m_cursor)
         return;
@@ -186,13 +186,13 @@ void TControlCore::setCursorShape(Vcl::TCursor cursor)
         m_self->setCursor(toCursorShape(cursor));
 }
 
-bool TControlCore::Visible() const
+bool TControlSettings::Visible() const
 {
     return !(m_self->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
              m_self->testAttribute(Qt::WA_WState_Hidden));
 }
 
-void TControlCore::setShown(bool visible)
+void TControlSettings::setShown(bool visible)
 {
     if (visible == Visible() && m_self->testAttribute(Qt::WA_WState_ExplicitShowHide))
         return;
@@ -201,13 +201,13 @@ void TControlCore::setShown(bool visible)
         parentHost->realign(this);
 }
 
-void TControlCore::setColor(TColor color)
+void TControlSettings::setColor(TColor color)
 {
     m_parentColor = false;
     storeColor(color);
 }
 
-void TControlCore::storeColor(TColor color)
+void TControlSettings::storeColor(TColor color)
 {
     if (color == m_color)
         return;
@@ -215,14 +215,14 @@ void TControlCore::storeColor(TColor color)
     colorChanged();
 }
 
-void TControlCore::colorChanged()
+void TControlSettings::colorChanged()
 {
     m_self->update();
     if (auto *self = dynamic_cast<TAlignHost *>(this))
         self->propagateColor();
 }
 
-void TControlCore::setParentColor(bool fromParent)
+void TControlSettings::setParentColor(bool fromParent)
 {
     if (fromParent == m_parentColor)
         return;
@@ -233,13 +233,13 @@ void TControlCore::setParentColor(bool fromParent)
     }
 }
 
-void TControlCore::takeParentColor(TColor color)
+void TControlSettings::takeParentColor(TColor color)
 {
     if (m_parentColor)
         storeColor(color);
 }
 
-void TControlCore::setParentFont(bool fromParent)
+void TControlSettings::setParentFont(bool fromParent)
 {
     if (fromParent == m_parentFont)
         return;
@@ -252,7 +252,7 @@ void TControlCore::setParentFont(bool fromParent)
     }
 }
 
-void TControlCore::takeParentFont(const TFont &font)
+void TControlSettings::takeParentFont(const TFont &font)
 {
     if (!m_parentFont)
         return;
@@ -261,7 +261,7 @@ void TControlCore::takeParentFont(const TFont &font)
     m_takingParentFont = false;
 }
 
-void TControlCore::onFontChanged()
+void TControlSettings::onFontChanged()
 {
     if (!m_takingParentFont)
         m_parentFont = false;

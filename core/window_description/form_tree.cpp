@@ -1,4 +1,4 @@
-#include "core/formtext/form_tree.h"
+#include "core/window_description/form_tree.h"
 
 FormValue FormValue::integer(qint64 value)
 {

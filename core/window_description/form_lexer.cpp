@@ -1,4 +1,4 @@
-#include "core/formtext/form_lexer.h"
+#include "core/window_description/form_lexer.h"
 
 #include <array>
 #include <limits>

@@ -17,7 +17,7 @@
 // column of the offending token and what was expected there; nesting of objects and
 // collections is limited to kMaxFormNesting levels, so hostile input cannot exhaust the stack.
 
-#include "core/formtext/form_tree.h"
+#include "core/window_description/form_tree.h"
 
 #include <QByteArrayView>
 #include <QStringView>
@@ -43,7 +43,7 @@ struct FormParseResult
     bool ok() const { return root.has_value(); }
 };
 
-FormParseResult parseFormText(QStringView text);
+FormParseResult parseWindowDescription(QStringView text);
 // The same for raw UTF-8 bytes (a byte-order mark is skipped); bytes that are not valid
 // UTF-8 are an error on their line.
-FormParseResult parseFormText(QByteArrayView utf8);
+FormParseResult parseWindowDescription(QByteArrayView utf8);

@@ -14,13 +14,13 @@ class TAlignHost;
 // visibility, colour and font with their inheritance from the parent), kept once here
 // and mixed into each control next to its Qt base class. The control lists them as
 // properties with THERMEXA_CONTROL_PROPERTIES.
-class TControlCore
+class TControlSettings
 {
 public:
-    explicit TControlCore(QWidget *self);
-    virtual ~TControlCore();
-    TControlCore(const TControlCore &) = delete;
-    TControlCore &operator=(const TControlCore &) = delete;
+    explicit TControlSettings(QWidget *self);
+    virtual ~TControlSettings();
+    TControlSettings(const TControlSettings &) = delete;
+    TControlSettings &operator=(const TControlSettings &) = delete;
 
     // Geometry in the parent's client coordinates. A change re-aligns the parent (which
     // may override it for an aligned control) and the control's own children.
@@ -133,7 +133,7 @@ private:
 };
 
 // The Q_PROPERTY declarations of the shared settings, for the class body of a control
-// deriving from TControlCore (moc expands the macro).
+// deriving from TControlSettings (moc expands the macro).
 #define THERMEXA_CONTROL_PROPERTIES                                                                \
     Q_PROPERTY(int Left READ Left WRITE setLeft)                                                   \
     Q_PROPERTY(int Top READ Top WRITE setTop)                                                      \
