@@ -5,7 +5,7 @@
 #include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
-#include "ui/kit/application_fonts.h"
+#include "ui/foundation/application_fonts.h"
 
 #include <thermexa_version.h>
 
@@ -23,9 +23,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Norvalen"));
     QApplication::setApplicationName(QStringLiteral("Thermexa"));
     QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
-    RegisterApplicationFonts();
+    registerApplicationFonts();
 
-    TfrmMain frmMain(ProgramFilePath());
+    TfrmMain frmMain(programFilePath());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
     frmMain.setInfoWindow(&frmInfo);
 

@@ -17,7 +17,7 @@ double cellValue(const Table &table, int row, int col)
 
 } // namespace
 
-ExpansionResults CalculateExpansion(const ExpansionSelections &selections, const MainTables &tables,
+ExpansionResults calculateExpansion(const ExpansionSelections &selections, const MainTables &tables,
                                     const QString &decimalSeparator)
 {
     const QString temperatureHeader = selections.temperature + QStringLiteral("°C");
@@ -47,9 +47,9 @@ ExpansionResults CalculateExpansion(const ExpansionSelections &selections, const
     results.expansion = expansion;
     results.airGap = airGap;
     results.coldNozzleLength = coldNozzleLength;
-    results.nozzleLengthText = FormatMillimetres(nozzleLength, decimalSeparator);
-    results.expansionText = FormatMillimetres(expansion, decimalSeparator);
-    results.airGapText = FormatMillimetres(airGap, decimalSeparator);
-    results.coldNozzleLengthText = FormatMillimetres(coldNozzleLength, decimalSeparator);
+    results.nozzleLengthText = formatMillimetres(nozzleLength, decimalSeparator);
+    results.expansionText = formatMillimetres(expansion, decimalSeparator);
+    results.airGapText = formatMillimetres(airGap, decimalSeparator);
+    results.coldNozzleLengthText = formatMillimetres(coldNozzleLength, decimalSeparator);
     return results;
 }

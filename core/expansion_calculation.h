@@ -32,7 +32,7 @@ struct ExpansionResults
 // grdDeltaL at the first row holding the L and ØD texts and the column "<T>°C"; K from
 // grdDeltaK at the first row holding the H text and the same column; P from grdDeltaPA at
 // the first row holding "<PA>°" and the column "Differenz". A row or column not found counts
-// as 0. Texts are formatted with FormatMillimetres and `decimalSeparator`. No state, no
+// as 0. Texts are formatted with formatMillimetres and `decimalSeparator`. No state, no
 // errors.
-ExpansionResults CalculateExpansion(const ExpansionSelections &selections, const MainTables &tables,
+ExpansionResults calculateExpansion(const ExpansionSelections &selections, const MainTables &tables,
                                     const QString &decimalSeparator);

@@ -87,13 +87,13 @@ double TextToFloat(QStringView text)
     return value;
 }
 
-QLocale ListCollationLocale()
+QLocale listCollationLocale()
 {
     // The system locale answers with its collation locale; any other answers with itself.
     return QLocale().collation();
 }
 
-QCollator ListCollator(const QLocale &locale)
+QCollator listCollator(const QLocale &locale)
 {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -121,5 +121,5 @@ int CompareAsIntegers(const QStringList &list, int index1, int index2, const QCo
 
 int CompareAsIntegers(const QStringList &list, int index1, int index2)
 {
-    return CompareAsIntegers(list, index1, index2, ListCollator(ListCollationLocale()));
+    return CompareAsIntegers(list, index1, index2, listCollator(listCollationLocale()));
 }

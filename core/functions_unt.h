@@ -18,11 +18,11 @@ double TextToFloat(QStringView text);
 // (LC_COLLATE, overridden by LC_ALL, on Unix), not the message language (LC_MESSAGES,
 // LANGUAGE), which would reorder the lists and with them the default choices. A default
 // locale set in the program (QLocale::setDefault) is taken as it is.
-QLocale ListCollationLocale();
+QLocale listCollationLocale();
 
 // The collation the selection lists order and compare by: the locale's text order,
 // ignoring case, digits compared one by one (10 before 9).
-QCollator ListCollator(const QLocale &locale);
+QCollator listCollator(const QLocale &locale);
 
 // Orders list items for the nozzle-length list: -1, 0 or 1 as list[index1] sorts before,
 // with or after list[index2]. Whole numbers in the 32-bit range (optional leading blanks and

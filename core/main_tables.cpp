@@ -2,7 +2,7 @@
 
 #include "core/table_file.h"
 
-void LoadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
+void loadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
                     TableLoadReporter &reporter)
 {
     LoadTable(exeDir + QStringLiteral("DeltaL.tab"), tables.grdDeltaL, separator, reporter);

@@ -18,5 +18,5 @@ struct MainTables
 // Loads the three Tables from `exeDir` (ending in a path delimiter) in the order
 // "DeltaL.tab", "DeltaK.tab", "DeltaPA.tab"; a file that fails is reported and the next one
 // is still loaded.
-void LoadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
+void loadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
                     TableLoadReporter &reporter);

@@ -59,7 +59,7 @@ std::string roundedDigits(double magnitude)
 
 } // namespace
 
-QString FormatMillimetres(double value, const QString &decimalSeparator)
+QString formatMillimetres(double value, const QString &decimalSeparator)
 {
     const QString unit = QStringLiteral(" mm");
     if (std::isnan(value))

@@ -7,4 +7,4 @@
 // "-" only when the rounded value is not zero, no digit grouping, `decimalSeparator`
 // between the integer part and the decimals, then " mm". A value that is not finite is
 // written "INF", "-INF" or "NAN" before " mm".
-QString FormatMillimetres(double value, const QString &decimalSeparator);
+QString formatMillimetres(double value, const QString &decimalSeparator);

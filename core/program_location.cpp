@@ -39,7 +39,7 @@ QString programFilePathFromBytes(const QByteArray &executable)
 #endif
 }
 
-QString ProgramFilePath()
+QString programFilePath()
 {
 #if defined(Q_OS_LINUX)
     char target[PATH_MAX];
@@ -50,7 +50,7 @@ QString ProgramFilePath()
     return QCoreApplication::applicationFilePath();
 }
 
-QString ExeDirFromApplicationPath(const QString &applicationFilePath)
+QString exeDirFromApplicationPath(const QString &applicationFilePath)
 {
     qsizetype delimiter = applicationFilePath.lastIndexOf(u'/');
 #if defined(Q_OS_WIN)

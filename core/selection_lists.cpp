@@ -48,9 +48,9 @@ void fillTextOrdered(SelectionList &list, const Table &table, const QString &hea
     QStringList texts;
     for (int row = 1; row < table.RowCount(); ++row)
         texts.append(transform(table.Cells(col, row)));
-    const QCollator collator = ListCollator(locale);
+    const QCollator collator = listCollator(locale);
     list.setItems(textOrderedWithoutRepeats(texts, collator));
-    list.setItemIndex(defaultText.isNull() ? 0 : IndexOfItem(list.Items(), defaultText));
+    list.setItemIndex(defaultText.isNull() ? 0 : indexOfItem(list.Items(), defaultText));
 }
 
 QString unchanged(const QString &cell)
@@ -65,7 +65,7 @@ QString withoutLastCharacter(const QString &cell)
 
 } // namespace
 
-int IndexOfItem(const QStringList &items, const QString &text)
+int indexOfItem(const QStringList &items, const QString &text)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (sameButForCase(items.at(i), text))
@@ -96,11 +96,11 @@ void FillNozzleLengths(SelectionList &list, const Table &grdDeltaL, const QLocal
     list.Clear();
     if (col < 0)
         return;
-    const QCollator collator = ListCollator(locale);
+    const QCollator collator = listCollator(locale);
     QStringList distinct;
     for (int row = 1; row < grdDeltaL.RowCount(); ++row) {
         const QString cell = grdDeltaL.Cells(col, row);
-        if (IndexOfItem(distinct, cell) < 0)
+        if (indexOfItem(distinct, cell) < 0)
             distinct.append(cell);
     }
     std::vector<int> order(static_cast<std::size_t>(distinct.size()));

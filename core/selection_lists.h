@@ -8,11 +8,11 @@ class SelectionList;
 class Table;
 
 // Builders of the five selection lists from the loaded Tables. Text order follows
-// ListCollator(locale), the user's text order ignoring case (texts it cannot tell apart
+// listCollator(locale), the user's text order ignoring case (texts it cannot tell apart
 // follow by their case-folded characters); a repeat is a text equal to an earlier one but for
 // letter case, so texts that differ in anything else ("36" and "³6", "55" and "5\u00AD5")
 // stay distinct entries. A source column that is missing leaves its list empty with nothing
-// selected. The program passes the user's collation locale (see ListCollationLocale).
+// selected. The program passes the user's collation locale (see listCollationLocale).
 
 // cmbTD: every header cell of grdDeltaL containing "°C", without its last two characters,
 // in header order with repeats kept; the first selected.
@@ -34,4 +34,4 @@ void FillTipAngles(SelectionList &list, const Table &grdDeltaPA, const QLocale &
 void FillManifoldHeights(SelectionList &list, const Table &grdDeltaK, const QLocale &locale);
 
 // Index of the first item equal to `text` but for letter case, or -1.
-int IndexOfItem(const QStringList &items, const QString &text);
+int indexOfItem(const QStringList &items, const QString &text);

@@ -55,27 +55,27 @@ std::shared_ptr<const ResourceModule> loadBuiltInModule()
 } // namespace
 
 ResourceModule::ResourceModule(int languageId, StringTable strings)
-    : FLanguageId(languageId), FStrings(std::move(strings))
+    : m_languageId(languageId), m_strings(std::move(strings))
 {
 }
 
 std::optional<QString> ResourceModule::text(int id) const
 {
-    const auto found = FStrings.constFind(id);
-    if (found == FStrings.constEnd())
+    const auto found = m_strings.constFind(id);
+    if (found == m_strings.constEnd())
         return std::nullopt;
     return *found;
 }
 
 void ResourceModule::setDescription(const QString &windowClassName, const QString &description)
 {
-    FDescriptions.insert(windowClassName.toUpper(), description);
+    m_descriptions.insert(windowClassName.toUpper(), description);
 }
 
 std::optional<QString> ResourceModule::description(const QString &windowClassName) const
 {
-    const auto found = FDescriptions.constFind(windowClassName.toUpper());
-    if (found == FDescriptions.constEnd())
+    const auto found = m_descriptions.constFind(windowClassName.toUpper());
+    if (found == m_descriptions.constEnd())
         return std::nullopt;
     return *found;
 }

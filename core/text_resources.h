@@ -17,9 +17,9 @@ public:
     ResourceModule(int languageId, StringTable strings);
 
     // Locale identifier of the module's language (1031 for the built-in German module).
-    int languageId() const { return FLanguageId; }
+    int languageId() const { return m_languageId; }
 
-    const StringTable &strings() const { return FStrings; }
+    const StringTable &strings() const { return m_strings; }
     // The stored text of `id`, or nothing when the table has no such entry.
     std::optional<QString> text(int id) const;
 
@@ -28,9 +28,9 @@ public:
     std::optional<QString> description(const QString &windowClassName) const;
 
 private:
-    int FLanguageId = 0;
-    StringTable FStrings;
-    QHash<QString, QString> FDescriptions; // keys upper-cased
+    int m_languageId = 0;
+    StringTable m_strings;
+    QHash<QString, QString> m_descriptions; // keys upper-cased
 };
 
 // The program's built-in German module, read once: the compiled-in string table and every

@@ -136,13 +136,13 @@ QString joinLines(const QList<QStringView> &lines)
 } // namespace
 
 LanguageModule::LanguageModule(StringTable strings, QList<ModuleDescription> descriptions)
-    : FStrings(std::move(strings)), FDescriptions(std::move(descriptions))
+    : m_strings(std::move(strings)), m_descriptions(std::move(descriptions))
 {
 }
 
 const ModuleDescription *LanguageModule::description(const QString &name) const
 {
-    for (const ModuleDescription &d : FDescriptions) {
+    for (const ModuleDescription &d : m_descriptions) {
         if (d.name.compare(name, Qt::CaseInsensitive) == 0)
             return &d;
     }
@@ -151,8 +151,8 @@ const ModuleDescription *LanguageModule::description(const QString &name) const
 
 std::shared_ptr<const ResourceModule> LanguageModule::toResourceModule(qint32 languageId) const
 {
-    auto module = std::make_shared<ResourceModule>(languageId, FStrings);
-    for (const ModuleDescription &d : FDescriptions)
+    auto module = std::make_shared<ResourceModule>(languageId, m_strings);
+    for (const ModuleDescription &d : m_descriptions)
         module->setDescription(d.name, d.text);
     return module;
 }

@@ -59,8 +59,8 @@ class LanguageModule
 public:
     LanguageModule(StringTable strings, QList<ModuleDescription> descriptions);
 
-    const StringTable &strings() const { return FStrings; }
-    const QList<ModuleDescription> &descriptions() const { return FDescriptions; }
+    const StringTable &strings() const { return m_strings; }
+    const QList<ModuleDescription> &descriptions() const { return m_descriptions; }
     // The description named `name` (ignoring case), or none when the module has none.
     const ModuleDescription *description(const QString &name) const;
 
@@ -68,8 +68,8 @@ public:
     std::shared_ptr<const ResourceModule> toResourceModule(qint32 languageId) const;
 
 private:
-    StringTable FStrings;
-    QList<ModuleDescription> FDescriptions;
+    StringTable m_strings;
+    QList<ModuleDescription> m_descriptions;
 };
 
 // Either a module or the reason why the content is not a valid module.

@@ -10,7 +10,7 @@ QString GetRecommendationFile(const QString &applicationFilePath, qint32 current
     const QString documentName = currentLanguage == GermanGermany
                                      ? QStringLiteral("empfehlung_l_de.html")
                                      : QStringLiteral("empfehlung_l_en.html");
-    const QString path = ExeDirFromApplicationPath(applicationFilePath) + documentName;
+    const QString path = exeDirFromApplicationPath(applicationFilePath) + documentName;
     return QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -21,5 +21,5 @@ void openRecommendationDocument(DocumentOpener &opener, const QString &applicati
     if (path.isEmpty())
         return;
     // The document lies in the program's folder, which is also the viewer's working folder.
-    opener.openDocument(path, ExeDirFromApplicationPath(applicationFilePath));
+    opener.openDocument(path, exeDirFromApplicationPath(applicationFilePath));
 }

@@ -109,7 +109,7 @@ QSettings::Format plainSettingsFormat()
 
 } // namespace
 
-RememberedLanguage::RememberedLanguage(QSettings &settings) : FSettings(settings) {}
+RememberedLanguage::RememberedLanguage(QSettings &settings) : m_settings(settings) {}
 
 std::unique_ptr<QSettings> RememberedLanguage::openUserSettings()
 {
@@ -149,14 +149,14 @@ QString RememberedLanguage::valueName()
 
 qint32 RememberedLanguage::read() const
 {
-    return storedInt32(FSettings.value(valueName())).value_or(0);
+    return storedInt32(m_settings.value(valueName())).value_or(0);
 }
 
 bool RememberedLanguage::store(qint32 currentLanguage)
 {
-    if (!FSettings.isWritable())
+    if (!m_settings.isWritable())
         return false;
-    FSettings.setValue(valueName(), currentLanguage);
-    FSettings.sync();
-    return FSettings.status() == QSettings::NoError;
+    m_settings.setValue(valueName(), currentLanguage);
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }

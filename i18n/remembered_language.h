@@ -43,5 +43,5 @@ public:
     static QString valueName();
 
 private:
-    QSettings &FSettings;
+    QSettings &m_settings;
 };

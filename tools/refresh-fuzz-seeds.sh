@@ -11,7 +11,7 @@ shopt -s nullglob
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?build folder}" && pwd)
 corpus="$here/tests/fuzz/corpus"
-mkdir -p "$corpus"/{table,language_list,string_table,form_text,picture,module}
+mkdir -p "$corpus"/{table,language_list,string_table,window_description,picture,module}
 
 # The table harness reads its first byte as the choice of separator: ";" picks ";".
 for table in "$here"/data/*.tab; do
@@ -26,14 +26,14 @@ for folder in "$here"/resources/languages/*/; do
 done
 # The descriptions the module builder generated from each translation's tables of texts.
 for module in "$build"/stage/Thermexa.{ENU,FRA,ITA}; do
-    awk -v out="$corpus/form_text/${module##*.}-" '
+    awk -v out="$corpus/window_description/${module##*.}-" '
         BEGIN { names["TFRMMAIN"] = "TfrmMain"; names["TFRMINFO"] = "TfrmInfo" }
         /^@DESCRIPTION / { name = names[$2]; next }
         /^@/ { name = ""; next }
         name != "" { print > (out name ".form") }' "$module"
 done
 for form in "$build"/resources/forms/*.form; do
-    cp "$form" "$corpus/form_text/builtin-$(basename "$form")"
+    cp "$form" "$corpus/window_description/builtin-$(basename "$form")"
 done
 for picture in "$here"/resources/pictures/*.{jpg,gif,bmp,ico}; do
     cp "$picture" "$corpus/picture/"

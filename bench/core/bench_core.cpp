@@ -229,7 +229,7 @@ void BM_FullCalculationOnSampleTables(benchmark::State &state)
 {
     MainTables tables;
     CollectingReporter reporter;
-    LoadMainTables(tables, QStringLiteral(THERMEXA_DATA_DIR "/"), u';', reporter);
+    loadMainTables(tables, QStringLiteral(THERMEXA_DATA_DIR "/"), u';', reporter);
     if (!reporter.messages.isEmpty()) {
         state.SkipWithError(reporter.messages.first().toStdString().c_str());
         return;
@@ -250,7 +250,7 @@ void BM_FullCalculationOnSampleTables(benchmark::State &state)
     const QString separator = locale.decimalPoint();
     ExpansionResults results;
     for (auto _ : state) {
-        results = CalculateExpansion(selections, tables, separator);
+        results = calculateExpansion(selections, tables, separator);
         benchmark::DoNotOptimize(results);
     }
     state.SetLabel((selections.nozzleLength + u'/' + selections.gateDiameter + u'/' +

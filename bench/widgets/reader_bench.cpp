@@ -5,10 +5,10 @@
 #include "kit_test_windows.h"
 #include "reader_test_components.h"
 
-#include "core/formtext/form_parser.h"
-#include "ui/kit/component_registry.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/kit_components.h"
+#include "core/window_description/form_parser.h"
+#include "ui/description/component_registry.h"
+#include "ui/description/description_reader.h"
+#include "ui/description/kit_components.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,7 +37,7 @@ void BM_ParseMainWindowSizedDescription(benchmark::State &state)
 {
     const GeneratedDescription description = mainWindowSizedDescription(false);
     for (auto _ : state) {
-        FormParseResult parsed = parseFormText(QStringView(description.text));
+        FormParseResult parsed = parseWindowDescription(QStringView(description.text));
         benchmark::DoNotOptimize(parsed);
     }
     reportSize(state, description);
@@ -102,7 +102,7 @@ void BM_ParseLongDottedName(benchmark::State &state)
         text += QStringLiteral(".Ab");
     text += QStringLiteral(" = 1\nend\n");
     for (auto _ : state) {
-        FormParseResult parsed = parseFormText(QStringView(text));
+        FormParseResult parsed = parseWindowDescription(QStringView(text));
         benchmark::DoNotOptimize(parsed);
     }
     state.SetComplexityN(state.range(0));
@@ -126,7 +126,7 @@ void BM_ParseMainWindowDescription(benchmark::State &state)
 {
     const QString text = builtInMainDescription();
     for (auto _ : state) {
-        FormParseResult parsed = parseFormText(QStringView(text));
+        FormParseResult parsed = parseWindowDescription(QStringView(text));
         benchmark::DoNotOptimize(parsed);
     }
 }

@@ -42,7 +42,7 @@ TEST_P(Calculation, LooksUpTheThreeTablesAndFormatsFourResults)
 {
     const CalculationCase &c = GetParam();
     const MainTables tables = sampleTables();
-    const ExpansionResults german = CalculateExpansion(c.selections, tables, QStringLiteral(","));
+    const ExpansionResults german = calculateExpansion(c.selections, tables, QStringLiteral(","));
     EXPECT_DOUBLE_EQ(german.nozzleLength, c.nozzleLength) << "L";
     EXPECT_DOUBLE_EQ(german.expansion, c.expansion) << "ΔL + P";
     EXPECT_DOUBLE_EQ(german.airGap, c.airGap) << "K";
@@ -50,7 +50,7 @@ TEST_P(Calculation, LooksUpTheThreeTablesAndFormatsFourResults)
 
     const QString germanTexts[] = {german.nozzleLengthText, german.expansionText, german.airGapText,
                                    german.coldNozzleLengthText};
-    const ExpansionResults english = CalculateExpansion(c.selections, tables, QStringLiteral("."));
+    const ExpansionResults english = calculateExpansion(c.selections, tables, QStringLiteral("."));
     const QString englishTexts[] = {english.nozzleLengthText, english.expansionText,
                                     english.airGapText, english.coldNozzleLengthText};
     const char *labels[] = {"lblDL", "lblDiffL", "lblResultK", "lblResultL"};
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calculation, testing::Values(
 TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowZero)
 {
     const MainTables empty;
-    const ExpansionResults results = CalculateExpansion({}, empty, QStringLiteral(","));
+    const ExpansionResults results = calculateExpansion({}, empty, QStringLiteral(","));
     for (const QString &text : {results.nozzleLengthText, results.expansionText, results.airGapText,
                                 results.coldNozzleLengthText})
         EXPECT_EQ(text, QStringLiteral("0,000 mm"));
@@ -91,7 +91,7 @@ TEST(CalculationEdges, HeaderOfDegreesAloneIsFoundWhenNoTemperatureIsSelected)
     tables.grdDeltaL = tableFromLines(QStringLiteral("grdDeltaL"), {"L;ØD;°C", "100;1.5;0.25"});
     tables.grdDeltaK = tableFromLines(QStringLiteral("grdDeltaK"), {"Verteilerhoehe;°C", "36;0.5"});
     const ExpansionResults results =
-        CalculateExpansion({"100", "1.5", "", "36", "55"}, tables, QStringLiteral("."));
+        calculateExpansion({"100", "1.5", "", "36", "55"}, tables, QStringLiteral("."));
     EXPECT_EQ(results.expansionText, QStringLiteral("0.300 mm"));
     EXPECT_EQ(results.airGapText, QStringLiteral("0.500 mm"));
 }
@@ -101,7 +101,7 @@ TEST(CalculationEdges, DegreeCellAloneGivesTheCorrectionWhenNoTipAngleIsSelected
     MainTables tables = sampleTables();
     tables.grdDeltaPA = tableFromLines(QStringLiteral("grdDeltaPA"), {"PA°;Differenz", "°;0.7"});
     const ExpansionResults results =
-        CalculateExpansion({"100", "1.5", "100", "36", ""}, tables, QStringLiteral("."));
+        calculateExpansion({"100", "1.5", "100", "36", ""}, tables, QStringLiteral("."));
     EXPECT_EQ(results.expansionText, QStringLiteral("0.800 mm"));
 }
 
@@ -129,7 +129,7 @@ TEST(CalculationEdges, EachSelectionChangesOnlyTheResultsThatDependOnIt)
     for (const Variant &v : variants) {
         SCOPED_TRACE(v.changed);
         const ExpansionResults results =
-            CalculateExpansion(v.selections, tables, QStringLiteral(","));
+            calculateExpansion(v.selections, tables, QStringLiteral(","));
         EXPECT_EQ(results.nozzleLengthText, QString::fromUtf8(v.texts[0])) << "lblDL";
         EXPECT_EQ(results.expansionText, QString::fromUtf8(v.texts[1])) << "lblDiffL";
         EXPECT_EQ(results.airGapText, QString::fromUtf8(v.texts[2])) << "lblResultK";

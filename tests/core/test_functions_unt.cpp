@@ -88,7 +88,7 @@ QStringList sortedAsIntegers(QStringList texts, const QCollator &collator)
 
 TEST(CompareAsIntegers, WholeNumbersByValueThenOtherTextsInTextOrder)
 {
-    const QCollator collator = ListCollator(germanLocale());
+    const QCollator collator = listCollator(germanLocale());
     struct Case
     {
         QStringList input;
@@ -111,7 +111,7 @@ TEST(CompareAsIntegers, WholeNumbersByValueThenOtherTextsInTextOrder)
 
 TEST(CompareAsIntegers, IsATotalDeterministicOrder)
 {
-    const QCollator collator = ListCollator(germanLocale());
+    const QCollator collator = listCollator(germanLocale());
     const QStringList texts = {"50", "050", " 50", "+50", "a", "A", "1.5", "", "-0", "0"};
     for (int i = 0; i < texts.size(); ++i) {
         for (int j = 0; j < texts.size(); ++j) {

@@ -27,7 +27,7 @@ TEST(MainTablesLoading, NamesAndLoadsTheThreeTablesFromTheFolder)
 
     MainTables tables;
     RecordingReporter reporter;
-    LoadMainTables(tables, ExeDirFromApplicationPath(folder + "/Thermexa"), u';', reporter);
+    loadMainTables(tables, exeDirFromApplicationPath(folder + "/Thermexa"), u';', reporter);
     EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     EXPECT_EQ(tables.grdDeltaL.Name(), QStringLiteral("grdDeltaL"));
     EXPECT_EQ(tables.grdDeltaK.Name(), QStringLiteral("grdDeltaK"));
@@ -44,7 +44,7 @@ TEST(MainTablesLoading, EveryMissingFileIsReportedInLoadOrder)
                                                               "C\n36;1\n"));
     MainTables tables;
     RecordingReporter reporter;
-    LoadMainTables(tables, folder.path() + u'/', u';', reporter);
+    loadMainTables(tables, folder.path() + u'/', u';', reporter);
     EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
                                     {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")},
                                     {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));

@@ -50,25 +50,25 @@ TEST(FormatMillimetres, RoundsHalvesAwayFromZeroWithTheGivenSeparator)
     };
     for (const FormatCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << std::setprecision(17) << c.value);
-        EXPECT_EQ(FormatMillimetres(c.value, QStringLiteral(",")), QString::fromUtf8(c.german));
-        EXPECT_EQ(FormatMillimetres(c.value, QStringLiteral(".")), QString::fromUtf8(c.english));
+        EXPECT_EQ(formatMillimetres(c.value, QStringLiteral(",")), QString::fromUtf8(c.german));
+        EXPECT_EQ(formatMillimetres(c.value, QStringLiteral(".")), QString::fromUtf8(c.english));
     }
 }
 
 TEST(FormatMillimetres, UsesTheSeparatorOfTheRegionalSettingsGivenToIt)
 {
-    EXPECT_EQ(FormatMillimetres(0.5266, germanLocale().decimalPoint()), QStringLiteral("0,527 mm"));
-    EXPECT_EQ(FormatMillimetres(0.5266, usEnglishLocale().decimalPoint()),
+    EXPECT_EQ(formatMillimetres(0.5266, germanLocale().decimalPoint()), QStringLiteral("0,527 mm"));
+    EXPECT_EQ(formatMillimetres(0.5266, usEnglishLocale().decimalPoint()),
               QStringLiteral("0.527 mm"));
-    EXPECT_EQ(FormatMillimetres(1234.5, QStringLiteral("٫")), QStringLiteral("1234٫500 mm"));
+    EXPECT_EQ(formatMillimetres(1234.5, QStringLiteral("٫")), QStringLiteral("1234٫500 mm"));
 }
 
 TEST(FormatMillimetres, ValuesThatAreNotFinite)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(FormatMillimetres(infinity, QStringLiteral(",")), QStringLiteral("INF mm"));
-    EXPECT_EQ(FormatMillimetres(-infinity, QStringLiteral(",")), QStringLiteral("-INF mm"));
-    EXPECT_EQ(FormatMillimetres(std::nan(""), QStringLiteral(",")), QStringLiteral("NAN mm"));
+    EXPECT_EQ(formatMillimetres(infinity, QStringLiteral(",")), QStringLiteral("INF mm"));
+    EXPECT_EQ(formatMillimetres(-infinity, QStringLiteral(",")), QStringLiteral("-INF mm"));
+    EXPECT_EQ(formatMillimetres(std::nan(""), QStringLiteral(",")), QStringLiteral("NAN mm"));
 }
 
 } // namespace

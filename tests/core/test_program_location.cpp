@@ -81,7 +81,7 @@ TEST_F(OddFolderTest, FilesBesideTheExecutableAreFoundWhateverTheFolderIsCalled)
         SCOPED_TRACE(name.toPercentEncoding().toStdString());
         const QByteArray folder = folderWithTable(name);
         const QString program = programFilePathFromBytes(folder + "/Thermexa");
-        const QString table = ExeDirFromApplicationPath(program) + QStringLiteral("DeltaL.tab");
+        const QString table = exeDirFromApplicationPath(program) + QStringLiteral("DeltaL.tab");
         EXPECT_TRUE(QFileInfo(table).isFile()) << table.toStdString();
         EXPECT_TRUE(QFileInfo(program).isAbsolute()) << program.toStdString();
         EXPECT_TRUE(program.endsWith(QStringLiteral("/Thermexa")));
@@ -138,7 +138,7 @@ TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
     };
     for (const auto &[path, expected] : cases) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(ExeDirFromApplicationPath(path), expected);
+        EXPECT_EQ(exeDirFromApplicationPath(path), expected);
     }
 }
 

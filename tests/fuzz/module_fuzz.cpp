@@ -11,10 +11,10 @@
 
 #include "i18n/language_module.h"
 #include "i18n/recommendation_document.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/forms/language_switch.h"
-#include "ui/kit/description_reader.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,7 +59,7 @@ void checkAgainstWindows(const LanguageModule &module)
     const QString mainBefore = snapshot(*mainWindow);
     const QString infoBefore = snapshot(*infoWindow);
     const DescriptionReadResult check =
-        LanguageSwitch::CheckLanguageModule(module, {mainWindow, infoWindow});
+        LanguageSwitch::checkLanguageModule(module, {mainWindow, infoWindow});
     FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
     FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
                QStringLiteral("the check changed a window (%1)").arg(check.message));

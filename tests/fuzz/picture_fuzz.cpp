@@ -4,8 +4,8 @@
 
 #include "fuzz_check.h"
 
-#include "ui/kit/jpeg_decoder.h"
-#include "ui/kit/tpicture.h"
+#include "ui/foundation/jpeg_decoder.h"
+#include "ui/foundation/tpicture.h"
 
 #include <QGuiApplication>
 

@@ -32,7 +32,7 @@
 #include <QTemporaryDir>
 #endif
 #ifdef THERMEXA_TEST_APPLICATION_FONTS
-#include "ui/kit/application_fonts.h"
+#include "ui/foundation/application_fonts.h"
 #endif
 
 int main(int argc, char **argv)
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 #endif
 #ifdef THERMEXA_TEST_APPLICATION_FONTS
-    RegisterApplicationFonts();
+    registerApplicationFonts();
 #endif
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -74,7 +74,7 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
                          const DescriptionOrigins &origins)
 {
     for (const ModuleDescription &description : module.descriptions()) {
-        if (!FindProgramWindowClass(description.name)) {
+        if (!findProgramWindowClass(description.name)) {
             err() << origin << ": line " << description.firstLine - 1
                   << ": no window of the program is called " << description.name << Qt::endl;
             return false;
@@ -97,7 +97,7 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
     for (const ModuleDescription &description : module.descriptions()) {
         const LanguageModule single(module.strings(), {description});
         const DescriptionReadResult check =
-            LanguageSwitch::CheckLanguageModule(single, {&mainWindow, &infoWindow});
+            LanguageSwitch::checkLanguageModule(single, {&mainWindow, &infoWindow});
         if (check)
             continue;
         const QList<DescriptionLineOrigin> lines = origins.value(description.name.toUpper());

@@ -1,6 +1,6 @@
 #include "module_sources.h"
 
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 #include "i18n/language_module.h"
 
 #include <QHash>
@@ -75,7 +75,7 @@ std::optional<GeneratedDescription> descriptionFromTexts(const QString &builtInT
                                                          const QList<WindowTextsSource> &sources,
                                                          QString *error)
 {
-    const FormParseResult builtIn = parseFormText(QStringView(builtInText));
+    const FormParseResult builtIn = parseWindowDescription(QStringView(builtInText));
     if (!builtIn.ok()) {
         *error = QStringLiteral("the built-in description does not parse: %1")
                      .arg(builtIn.error.toString());
@@ -159,7 +159,7 @@ QString builtInDescriptionForModule(const QString &builtInText, QString *error)
             lines.removeAt(i);
     }
 
-    const FormParseResult parsed = parseFormText(lines.join(u'\n'));
+    const FormParseResult parsed = parseWindowDescription(lines.join(u'\n'));
     if (!parsed.ok()) {
         *error = parsed.error.toString();
         return {};

@@ -4,10 +4,10 @@
 #include "core/table_queries.h"
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "ui/controls/tlabel.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/tlabel.h"
 
 #include <thermexa_version.h>
 
@@ -32,19 +32,19 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
 {
     // Shown modally over the main window: a dialog to assistive technology.
     setAccessibleKind(AccessibleKind::Dialog);
-    const DescriptionReadResult built = BuildForm(*this, QStringLiteral("TfrmInfo"));
+    const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmInfo"));
     if (!built)
         qFatal("The information window cannot be built: %s", qPrintable(built.message));
 
-    lblProductName = FindComponent<TLabel>(this, "lblProductName");
-    lblProductVersion = FindComponent<TLabel>(this, "lblProductVersion");
-    lblProgrammer = FindComponent<TLabel>(this, "lblProgrammer");
-    lblLVersion = FindComponent<TLabel>(this, "lblLVersion");
-    lblLDate = FindComponent<TLabel>(this, "lblLDate");
-    lblKVersion = FindComponent<TLabel>(this, "lblKVersion");
-    lblKDate = FindComponent<TLabel>(this, "lblKDate");
-    lblPAVersion = FindComponent<TLabel>(this, "lblPAVersion");
-    lblPADate = FindComponent<TLabel>(this, "lblPADate");
+    lblProductName = findComponent<TLabel>(this, "lblProductName");
+    lblProductVersion = findComponent<TLabel>(this, "lblProductVersion");
+    lblProgrammer = findComponent<TLabel>(this, "lblProgrammer");
+    lblLVersion = findComponent<TLabel>(this, "lblLVersion");
+    lblLDate = findComponent<TLabel>(this, "lblLDate");
+    lblKVersion = findComponent<TLabel>(this, "lblKVersion");
+    lblKDate = findComponent<TLabel>(this, "lblKDate");
+    lblPAVersion = findComponent<TLabel>(this, "lblPAVersion");
+    lblPADate = findComponent<TLabel>(this, "lblPADate");
     DoCreate();
 }
 

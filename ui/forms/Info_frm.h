@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/tform.h"
+#include "ui/controls/tform.h"
 
 #include <functional>
 

@@ -11,6 +11,11 @@
 #include "i18n/locale_identifiers.h"
 #include "i18n/recommendation_document.h"
 #include "i18n/remembered_language.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
+#include "ui/controls/tmenus.h"
+#include "ui/controls/tstatus_bar.h"
+#include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
 #include "ui/forms/desktop_document_opener.h"
@@ -18,11 +23,6 @@
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
-#include "ui/kit/tmenus.h"
-#include "ui/kit/tstatus_bar.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -59,22 +59,22 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     : TForm(parent), FApplicationFilePath(applicationFilePath), FShowError(std::move(showError)),
       FOpenSettings(std::move(openSettings)), FDocumentOpener(std::move(documentOpener))
 {
-    const DescriptionReadResult built = BuildForm(*this, QStringLiteral("TfrmMain"));
+    const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmMain"));
     if (!built)
         qFatal("The main window cannot be built: %s", qPrintable(built.message));
 
-    cmbDL = FindComponent<TFlatComboBox>(this, "cmbDL");
-    cmbPA = FindComponent<TFlatComboBox>(this, "cmbPA");
-    cmbAP = FindComponent<TFlatComboBox>(this, "cmbAP");
-    cmbVH = FindComponent<TFlatComboBox>(this, "cmbVH");
-    cmbTD = FindComponent<TFlatComboBox>(this, "cmbTD");
-    lblDL = FindComponent<TLabel>(this, "lblDL");
-    lblDiffL = FindComponent<TLabel>(this, "lblDiffL");
-    lblResultK = FindComponent<TLabel>(this, "lblResultK");
-    lblResultL = FindComponent<TLabel>(this, "lblResultL");
-    stbMain = FindComponent<TStatusBar>(this, "stbMain");
-    mniSprache = FindComponent<TMenuItem>(this, "mniSprache");
-    lblEmpfehlungen = FindComponent<TLabel>(this, "lblEmpfehlungen");
+    cmbDL = findComponent<TFlatComboBox>(this, "cmbDL");
+    cmbPA = findComponent<TFlatComboBox>(this, "cmbPA");
+    cmbAP = findComponent<TFlatComboBox>(this, "cmbAP");
+    cmbVH = findComponent<TFlatComboBox>(this, "cmbVH");
+    cmbTD = findComponent<TFlatComboBox>(this, "cmbTD");
+    lblDL = findComponent<TLabel>(this, "lblDL");
+    lblDiffL = findComponent<TLabel>(this, "lblDiffL");
+    lblResultK = findComponent<TLabel>(this, "lblResultK");
+    lblResultL = findComponent<TLabel>(this, "lblResultL");
+    stbMain = findComponent<TStatusBar>(this, "stbMain");
+    mniSprache = findComponent<TMenuItem>(this, "mniSprache");
+    lblEmpfehlungen = findComponent<TLabel>(this, "lblEmpfehlungen");
 
     // The creation event runs once all components of the description exist.
     DoCreate();
@@ -99,7 +99,7 @@ void TfrmMain::setInfoWindow(TfrmInfo *info)
 
 void TfrmMain::FormCreate(QObject * /*Sender*/)
 {
-    FExeDir = ExeDirFromApplicationPath(FApplicationFilePath);
+    FExeDir = exeDirFromApplicationPath(FApplicationFilePath);
     BuildLanguageMenu();
     SetLanguage(StartLanguage());
     FSeparator = QStringLiteral(";");
@@ -144,11 +144,11 @@ void TfrmMain::SetLanguage(qint32 lcid)
                 FShowError(this, reread.message);
             break;
         case LanguageSwitch::LoadOutcome::NotFound:
-            LanguageSwitch::LogReasons(lcid, load);
+            LanguageSwitch::logReasons(lcid, load);
             FShowError(this, languageFileNotFound);
             break;
         case LanguageSwitch::LoadOutcome::Rejected:
-            LanguageSwitch::LogReasons(lcid, load);
+            LanguageSwitch::logReasons(lcid, load);
             FShowError(this, load.message);
             break;
         }
@@ -181,12 +181,12 @@ void TfrmMain::LoadTables()
 {
     FTables = std::make_unique<MainTables>();
     PresentingReporter reporter(this, FShowError);
-    LoadMainTables(*FTables, FExeDir, FSeparator.at(0), reporter);
+    loadMainTables(*FTables, FExeDir, FSeparator.at(0), reporter);
 }
 
 void TfrmMain::FillSelectionLists()
 {
-    const QLocale locale = ListCollationLocale();
+    const QLocale locale = listCollationLocale();
     ComboSelectionList temperatures(*cmbTD);
     ComboSelectionList gateDiameters(*cmbAP);
     ComboSelectionList nozzleLengths(*cmbDL);
@@ -222,7 +222,7 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
     const ExpansionSelections selections{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(),
                                          cmbPA->Text()};
     const ExpansionResults results =
-        CalculateExpansion(selections, *FTables, QLocale().decimalPoint());
+        calculateExpansion(selections, *FTables, QLocale().decimalPoint());
     lblDL->setCaption(results.nozzleLengthText);
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);

@@ -27,8 +27,8 @@
 // four formatted results. Closing the window by any path runs FormClose: the active language
 // is remembered, the Tables are released, and the program ends.
 
+#include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
-#include "ui/kit/tform.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -58,7 +58,7 @@ public:
     // found beside it. `showError` presents error messages (the error box in the program),
     // `openSettings` gives the remembered language's settings, `documentOpener` opens the
     // recommendation document (the desktop's viewer in the program).
-    explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = ShowErrorBox,
+    explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = showErrorBox,
                       SettingsOpener openSettings = OpenUserSettings,
                       std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
                       QWidget *parent = nullptr);

@@ -1,38 +1,38 @@
 #include "ui/forms/combo_selection_list.h"
 
-#include "ui/kit/tflat_combo_box.h"
+#include "ui/controls/tflat_combo_box.h"
 
 QStringList ComboSelectionList::Items() const
 {
-    return FCombo.Items();
+    return m_combo.Items();
 }
 
 int ComboSelectionList::ItemIndex() const
 {
-    return FCombo.ItemIndex();
+    return m_combo.ItemIndex();
 }
 
 void ComboSelectionList::setItemIndex(int index)
 {
-    FCombo.setItemIndex(index);
+    m_combo.setItemIndex(index);
 }
 
 void ComboSelectionList::Clear()
 {
-    FCombo.setItems({});
+    m_combo.setItems({});
 }
 
 void ComboSelectionList::setItems(const QStringList &items)
 {
-    FCombo.setItems(items);
+    m_combo.setItems(items);
 }
 
 void ComboSelectionList::Append(const QString &item)
 {
     // A drop-down list selects the first item added to it when empty; the list builders'
     // lists keep their selection, so that choice is taken back.
-    const int selected = FCombo.ItemIndex();
-    FCombo.addItem(item);
-    if (FCombo.ItemIndex() != selected)
-        FCombo.setItemIndex(selected);
+    const int selected = m_combo.ItemIndex();
+    m_combo.addItem(item);
+    if (m_combo.ItemIndex() != selected)
+        m_combo.setItemIndex(selected);
 }

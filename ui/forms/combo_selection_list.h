@@ -9,7 +9,7 @@ class TFlatComboBox;
 class ComboSelectionList final : public SelectionList
 {
 public:
-    explicit ComboSelectionList(TFlatComboBox &combo) : FCombo(combo) {}
+    explicit ComboSelectionList(TFlatComboBox &combo) : m_combo(combo) {}
 
     QStringList Items() const override;
     int ItemIndex() const override;
@@ -19,5 +19,5 @@ public:
     void Append(const QString &item) override;
 
 private:
-    TFlatComboBox &FCombo;
+    TFlatComboBox &m_combo;
 };

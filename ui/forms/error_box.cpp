@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void ShowErrorBox(QWidget *parent, const QString &message)
+void showErrorBox(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, LoadText(TextId::ErrorTitle), message,
                     QMessageBox::NoButton, parent);

@@ -8,8 +8,8 @@ class QWidget;
 // Shows the program's error message box: the error icon, one button and the message.
 // The title ("Fehler") and the button text ("OK") come from the active string table like
 // every platform text, so they follow the language.
-void ShowErrorBox(QWidget *parent, const QString &message);
+void showErrorBox(QWidget *parent, const QString &message);
 
-// Where a window sends the errors it shows to the user. The program passes ShowErrorBox;
+// Where a window sends the errors it shows to the user. The program passes showErrorBox;
 // tests pass a recorder so that no modal box blocks them.
 using ErrorPresenter = std::function<void(QWidget *parent, const QString &message)>;

@@ -1,12 +1,12 @@
 #include "ui/forms/form_loading.h"
 
 #include "core/text_resources.h"
-#include "ui/kit/component_registry.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/kit_components.h"
-#include "ui/kit/tform.h"
+#include "ui/controls/tform.h"
+#include "ui/description/component_registry.h"
+#include "ui/description/description_reader.h"
+#include "ui/description/kit_components.h"
 
-const ComponentRegistry &FormComponentRegistry()
+const ComponentRegistry &formComponentRegistry()
 {
     // Built once and never changed afterwards.
     static const ComponentRegistry registry = [] {
@@ -17,7 +17,7 @@ const ComponentRegistry &FormComponentRegistry()
     return registry;
 }
 
-DescriptionReadResult BuildForm(TForm &form, const QString &className)
+DescriptionReadResult buildForm(TForm &form, const QString &className)
 {
     const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
     const std::optional<QString> description = builtIn->description(className);
@@ -28,7 +28,7 @@ DescriptionReadResult BuildForm(TForm &form, const QString &className)
         return missing;
     }
     DescriptionReadResult result =
-        readDescription(&form, *description, DescriptionReadMode::Create, &FormComponentRegistry());
+        readDescription(&form, *description, DescriptionReadMode::Create, &formComponentRegistry());
     if (!result)
         return result;
     // The window stands in the built-in module's texts now; another active module's

@@ -2,8 +2,8 @@
 
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
+#include "ui/controls/tform.h"
 #include "ui/forms/program_windows.h"
-#include "ui/kit/tform.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -25,7 +25,7 @@ bool sameClassName(const QString &a, const QString &b)
 // program's list of windows can build one.
 std::unique_ptr<TForm> buildThrowAwayWindow(const QString &className)
 {
-    const ProgramWindowClass *windowClass = FindProgramWindowClass(className);
+    const ProgramWindowClass *windowClass = findProgramWindowClass(className);
     if (!windowClass || !windowClass->buildForCheck)
         return nullptr;
     return windowClass->buildForCheck();
@@ -43,7 +43,7 @@ ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
     LanguageModuleLoad load = findLanguageModule(lcid, applicationFilePath);
     if (!load.module)
         return {LoadOutcome::NotFound, QString(), load.failures};
-    const DescriptionReadResult check = CheckLanguageModule(*load.module, ExistingForms());
+    const DescriptionReadResult check = checkLanguageModule(*load.module, existingForms());
     if (!check) {
         QString reason = QStringLiteral("%1: %2 (line %3 of the description)")
                              .arg(load.filePath, check.message)
@@ -56,7 +56,7 @@ ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
     return {LoadOutcome::Activated, QString(), {}};
 }
 
-void LogReasons(qint32 lcid, const ModuleLoad &load)
+void logReasons(qint32 lcid, const ModuleLoad &load)
 {
     if (load.reasons.isEmpty()) {
         qCInfo(languageSwitchLog, "language %d: no module file can be named for it", int(lcid));
@@ -75,7 +75,7 @@ SetResourceModule(std::shared_ptr<const ResourceModule> module)
     return module;
 }
 
-DescriptionReadResult CheckLanguageModule(const LanguageModule &module,
+DescriptionReadResult checkLanguageModule(const LanguageModule &module,
                                           const QList<TForm *> &windows)
 {
     for (const ModuleDescription &description : module.descriptions()) {
@@ -98,7 +98,7 @@ DescriptionReadResult CheckLanguageModule(const LanguageModule &module,
     return {};
 }
 
-QList<TForm *> ExistingForms()
+QList<TForm *> existingForms()
 {
     QList<TForm *> forms;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -110,7 +110,7 @@ QList<TForm *> ExistingForms()
 
 DescriptionReadResult ReloadAllForms()
 {
-    for (TForm *window : ExistingForms()) {
+    for (TForm *window : existingForms()) {
         if (DescriptionReadResult result = ReloadForm(*window); !result)
             return result;
     }

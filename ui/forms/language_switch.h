@@ -15,7 +15,7 @@
 // the built-in texts and descriptions, so reading a window "from the active module" is the
 // same step whichever module is active.
 
-#include "ui/kit/description_reader.h"
+#include "ui/description/description_reader.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -62,7 +62,7 @@ ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath);
 // Writes why the module of `lcid` was not taken (`load.reasons`) to the log category
 // "thermexa.language" at info level, which is off unless enabled, for example with
 // QT_LOGGING_RULES="thermexa.language.info=true". The user sees only the error box.
-void LogReasons(qint32 lcid, const ModuleLoad &load);
+void logReasons(qint32 lcid, const ModuleLoad &load);
 
 // Makes `module` the active resource module; the module active before is released (the
 // switch drops its reference to it). A null module makes the built-in texts active.
@@ -74,12 +74,12 @@ SetResourceModule(std::shared_ptr<const ResourceModule> module);
 // names (ignoring case); a class without a window there is checked against a throw-away
 // instance when the program's list of windows can build one (the information window), and
 // is otherwise left unchecked, as it is never read. Returns the first failure.
-DescriptionReadResult CheckLanguageModule(const LanguageModule &module,
+DescriptionReadResult checkLanguageModule(const LanguageModule &module,
                                           const QList<TForm *> &windows);
 
 // The program's windows that exist, shown or hidden, in the order of the application's
 // list of top-level widgets.
-QList<TForm *> ExistingForms();
+QList<TForm *> existingForms();
 
 // Re-reads every existing window from the active resource module. Each window keeps its
 // position (the user put it there). Stops at the first read that fails and returns it.

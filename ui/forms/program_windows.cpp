@@ -3,7 +3,7 @@
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 
-const QList<ProgramWindowClass> &ProgramWindowClasses()
+const QList<ProgramWindowClass> &programWindowClasses()
 {
     static const QList<ProgramWindowClass> classes = {
         {QString::fromLatin1(TfrmMain::staticMetaObject.className()), {}},
@@ -13,9 +13,9 @@ const QList<ProgramWindowClass> &ProgramWindowClasses()
     return classes;
 }
 
-const ProgramWindowClass *FindProgramWindowClass(const QString &className)
+const ProgramWindowClass *findProgramWindowClass(const QString &className)
 {
-    for (const ProgramWindowClass &windowClass : ProgramWindowClasses()) {
+    for (const ProgramWindowClass &windowClass : programWindowClasses()) {
         if (windowClass.className.compare(className, Qt::CaseInsensitive) == 0)
             return &windowClass;
     }

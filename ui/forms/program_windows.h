@@ -22,8 +22,8 @@ struct ProgramWindowClass
 
 // The main window first, then the information window, which is created after the start-up
 // switch and whose contents depend on nothing the main window holds.
-const QList<ProgramWindowClass> &ProgramWindowClasses();
+const QList<ProgramWindowClass> &programWindowClasses();
 
 // The entry of `className`, compared ignoring case as module descriptions name their windows
 // ("TFRMINFO"); null when the program has no window of that class.
-const ProgramWindowClass *FindProgramWindowClass(const QString &className);
+const ProgramWindowClass *findProgramWindowClass(const QString &className);

@@ -10,9 +10,9 @@
 
 int main()
 {
-    const QLocale locale = ListCollationLocale();
+    const QLocale locale = listCollationLocale();
     QStringList texts{QStringLiteral("Zug"), QStringLiteral("Äste"), QStringLiteral("Ost")};
-    const QCollator collator = ListCollator(locale);
+    const QCollator collator = listCollator(locale);
     std::sort(texts.begin(), texts.end(), [&collator](const QString &a, const QString &b) {
         return collator.compare(a, b) < 0;
     });

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     if (argc < 2)
         return 2;
-    const QString exeDir = ExeDirFromApplicationPath(ProgramFilePath());
+    const QString exeDir = exeDirFromApplicationPath(programFilePath());
     const QString file = exeDir + QString::fromLatin1(argv[1]);
     std::printf("%s\n",
                 QFileInfo(file).isFile() && QFileInfo(exeDir).isAbsolute() ? "found" : "missing");

@@ -77,6 +77,6 @@ void LanguageTest::SetUp()
 
 void LanguageTest::TearDown()
 {
-    EXPECT_TRUE(LanguageSwitch::ExistingForms().isEmpty()) << "a window outlived its test";
+    EXPECT_TRUE(LanguageSwitch::existingForms().isEmpty()) << "a window outlived its test";
     ActiveResourceModule::set(nullptr);
 }

@@ -5,8 +5,8 @@
 #include "core/main_tables.h"
 #include "core/text_ids.h"
 #include "core/text_resources.h"
-#include "ui/kit/tlabel.h"
-#include "ui/kit/tmenus.h"
+#include "ui/controls/tlabel.h"
+#include "ui/controls/tmenus.h"
 
 #include <QDir>
 #include <QFile>

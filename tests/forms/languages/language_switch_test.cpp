@@ -6,11 +6,11 @@
 #include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
+#include "ui/controls/tmenus.h"
+#include "ui/controls/tstatus_bar.h"
 #include "ui/forms/language_switch.h"
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
-#include "ui/kit/tmenus.h"
-#include "ui/kit/tstatus_bar.h"
 
 #include <QLoggingCategory>
 

@@ -2,8 +2,8 @@
 // module whose sources do not fit the windows is refused with the reader's message.
 #include "language_fixture.h"
 
-#include "core/formtext/form_parser.h"
 #include "core/text_resources.h"
+#include "core/window_description/form_parser.h"
 #include "i18n/language_module.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindow
         const ModuleDescription *description =
             read.module->description(QString::fromLatin1(window));
         ASSERT_NE(description, nullptr);
-        const FormParseResult parsed = parseFormText(description->text);
+        const FormParseResult parsed = parseWindowDescription(description->text);
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
         for (const FormProperty &property : parsed.root->properties)
             EXPECT_TRUE(property.name != u"Left" && property.name != u"Top")

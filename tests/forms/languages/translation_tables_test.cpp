@@ -4,7 +4,7 @@
 // every other text of both windows is exactly what it was before the switch.
 #include "language_fixture.h"
 
-#include "core/formtext/form_parser.h"
+#include "core/window_description/form_parser.h"
 
 #include <QMetaProperty>
 
@@ -39,9 +39,9 @@ TableTexts readTableTexts(const QString &abbreviation, const QString &file)
         }
         // The value is written as in a window description; the description parser reads it.
         const FormParseResult parsed =
-            parseFormText(QStringLiteral("object x: TX\n  %1\nend")
-                              .arg(key.sliced(dot + 1) + QStringLiteral(" = ") +
-                                   line.sliced(equals + 1).trimmed()));
+            parseWindowDescription(QStringLiteral("object x: TX\n  %1\nend")
+                                       .arg(key.sliced(dot + 1) + QStringLiteral(" = ") +
+                                            line.sliced(equals + 1).trimmed()));
         if (!parsed.ok() || parsed.root->properties.size() != 1) {
             ADD_FAILURE() << file.toStdString() << ", line " << i + 1 << ": value does not parse";
             continue;

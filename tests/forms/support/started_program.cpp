@@ -1,7 +1,7 @@
 #include "support/started_program.h"
 
 #include "support/program_folder.h"
-#include "ui/kit/tmenus.h"
+#include "ui/controls/tmenus.h"
 
 #include <QMenu>
 #include <QTest>

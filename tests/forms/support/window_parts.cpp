@@ -1,6 +1,6 @@
 #include "support/window_parts.h"
 
-#include "ui/kit/tform.h"
+#include "ui/controls/tform.h"
 
 QRect clientRect(const TForm &window, const QWidget *control)
 {

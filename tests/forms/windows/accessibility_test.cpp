@@ -5,10 +5,10 @@
 #include "window_fixture.h"
 
 #include "i18n/language_module.h"
-#include "ui/kit/description_reader.h"
-#include "ui/kit/draw_text.h"
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
+#include "ui/description/description_reader.h"
+#include "ui/foundation/draw_text.h"
 
 #include <QAccessible>
 #include <QFile>

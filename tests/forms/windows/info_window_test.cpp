@@ -6,9 +6,9 @@
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
-#include "ui/kit/tflat_buttons.h"
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
+#include "ui/controls/tflat_buttons.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
 
 #include <QApplication>
 #include <QFile>

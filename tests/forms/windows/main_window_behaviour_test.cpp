@@ -4,8 +4,8 @@
 
 #include "window_fixture.h"
 
-#include "ui/kit/tflat_combo_box.h"
-#include "ui/kit/tlabel.h"
+#include "ui/controls/tflat_combo_box.h"
+#include "ui/controls/tlabel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

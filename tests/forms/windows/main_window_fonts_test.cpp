@@ -3,11 +3,11 @@
 
 #include "window_fixture.h"
 
-#include "ui/kit/draw_text.h"
-#include "ui/kit/font_cell.h"
-#include "ui/kit/qm_border_panel.h"
-#include "ui/kit/tfont.h"
-#include "ui/kit/tlabel.h"
+#include "ui/controls/qm_border_panel.h"
+#include "ui/controls/tlabel.h"
+#include "ui/foundation/draw_text.h"
+#include "ui/foundation/font_cell.h"
+#include "ui/foundation/tfont.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

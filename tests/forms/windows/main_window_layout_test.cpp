@@ -3,8 +3,8 @@
 
 #include "window_fixture.h"
 
-#include "ui/kit/qm_border_panel.h"
-#include "ui/kit/tlabel.h"
+#include "ui/controls/qm_border_panel.h"
+#include "ui/controls/tlabel.h"
 
 #include <QImage>
 

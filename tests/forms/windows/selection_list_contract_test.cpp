@@ -3,8 +3,8 @@
 // core tests' list behaves as the window's does.
 
 #include "support/memory_selection_list.h"
+#include "ui/controls/tflat_combo_box.h"
 #include "ui/forms/combo_selection_list.h"
-#include "ui/kit/tflat_combo_box.h"
 
 #include <QSignalSpy>
 
@@ -14,15 +14,15 @@ namespace {
 
 struct MemoryListUnderTest
 {
-    SelectionList &list() { return FList; }
-    MemorySelectionList FList;
+    SelectionList &list() { return m_list; }
+    MemorySelectionList m_list;
 };
 
 struct ComboListUnderTest
 {
-    SelectionList &list() { return FList; }
-    TFlatComboBox FCombo;
-    ComboSelectionList FList{FCombo};
+    SelectionList &list() { return m_list; }
+    TFlatComboBox m_combo;
+    ComboSelectionList m_list{m_combo};
 };
 
 template <typename UnderTest> class SelectionListContract : public testing::Test

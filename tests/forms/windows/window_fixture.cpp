@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
+#include "ui/controls/tstatus_bar.h"
 #include "ui/forms/Main_frm.h"
-#include "ui/kit/tstatus_bar.h"
 
 QImage grabClient(TForm &window)
 {

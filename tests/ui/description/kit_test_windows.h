@@ -1,0 +1,52 @@
+#pragma once
+
+// Windows with the handler slots the built-in descriptions bind, for reading those
+// descriptions with the real controls of the kit. Each handler records its call.
+
+#include "ui/controls/tform.h"
+
+#include <QStringList>
+
+class HandlerRecordingForm : public TForm
+{
+    Q_OBJECT
+public:
+    using TForm::TForm;
+    QStringList calls; // "handler:sender"
+
+protected:
+    void record(const char *handler, QObject *sender)
+    {
+        calls.append(QString::fromLatin1(handler) + QLatin1Char(':') +
+                     (sender ? sender->objectName() : QStringLiteral("null")));
+    }
+};
+
+class KitTestMainWindow : public HandlerRecordingForm
+{
+    Q_OBJECT
+public:
+    using HandlerRecordingForm::HandlerRecordingForm;
+
+public slots:
+    void FormCreate(QObject *Sender) { record("FormCreate", Sender); }
+    void FormShow(QObject *Sender) { record("FormShow", Sender); }
+    void FormClose(QObject *Sender) { record("FormClose", Sender); }
+    void mniSpracheClick(QObject *Sender) { record("mniSpracheClick", Sender); }
+    void actExitExecute(QObject *Sender) { record("actExitExecute", Sender); }
+    void actInfoExecute(QObject *Sender) { record("actInfoExecute", Sender); }
+    void cmbAuswahlChange(QObject *Sender) { record("cmbAuswahlChange", Sender); }
+    void cmbAuswahlEnter(QObject *Sender) { record("cmbAuswahlEnter", Sender); }
+    void lblEmpfehlungenClick(QObject *Sender) { record("lblEmpfehlungenClick", Sender); }
+};
+
+class KitTestInfoWindow : public HandlerRecordingForm
+{
+    Q_OBJECT
+public:
+    using HandlerRecordingForm::HandlerRecordingForm;
+
+public slots:
+    void FormShow(QObject *Sender) { record("FormShow", Sender); }
+    void Image1Click(QObject *Sender) { record("Image1Click", Sender); }
+};

@@ -1,0 +1,208 @@
+#include "ui/controls/tflat_combo_box.h"
+
+#include "ui/foundation/active_control.h"
+#include "ui/foundation/classic_style.h"
+#include "ui/foundation/draw_text.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Entries of the opened list, ItemHeight pixels high each, drawn as the classic desktop
+// draws them: the text in the list's font, the chosen entry in the selection colours.
+class ClassicItemDelegate : public QStyledItemDelegate
+{
+public:
+    ClassicItemDelegate(const TFlatComboBox *list, const int *height, QObject *parent)
+        : QStyledItemDelegate(parent), m_list(list), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), *m_height};
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->fillRect(option.rect,
+                          selected ? Colors::clHighlight.toQColor() : Colors::clWindow.toQColor());
+        painter->setFont(m_list->Font()->toQFont());
+        painter->setPen(selected ? Colors::clHighlightText.toQColor()
+                                 : m_list->Font()->textColor());
+        TextDraw::draw(*painter, TRect::fromQRect(option.rect).inset(2, 0, 2, 0),
+                       index.data(Qt::DisplayRole).toString(),
+                       TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix);
+    }
+
+private:
+    const TFlatComboBox *m_list;
+    const int *m_height;
+};
+
+} // namespace
+
+TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlSettings(this)
+{
+    // Before the list's view exists: the style decides how the opened list is built.
+    QWidget::setStyle(classicStyle());
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setColor(Colors::clWindow);
+    setMaxVisibleItems(8);
+    setItemDelegate(new ClassicItemDelegate(this, &m_itemHeight, this));
+    // The opened list takes over the list's palette: its frame is drawn in the window-text
+    // colour (black), its area in the window colour.
+    setPalette(classicPalette(palette()));
+    // The popup also closes without hidePopup() (a click elsewhere): follow its visibility.
+    view()->window()->installEventFilter(this);
+    resize(145, 21);
+    connect(this, &QComboBox::activated, this, &TFlatComboBox::userActivated);
+}
+
+QStringList TFlatComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TFlatComboBox::setItems(const QStringList &items)
+{
+    clear();
+    addItems(items);
+    QComboBox::setCurrentIndex(-1);
+    m_committedIndex = -1;
+    update();
+}
+
+void TFlatComboBox::setItemIndex(int index)
+{
+    if (index < -1 || index >= count())
+        index = -1;
+    QComboBox::setCurrentIndex(index);
+    m_committedIndex = index;
+}
+
+void TFlatComboBox::setItemHeight(int height)
+{
+    if (height == m_itemHeight || height <= 0)
+        return;
+    m_itemHeight = height;
+    view()->doItemsLayout();
+}
+
+void TFlatComboBox::setStyle(Vcl::TComboBoxStyle)
+{
+    // A flat list here is always list-only: never editable.
+}
+
+void TFlatComboBox::setColorBorder(TColor color)
+{
+    if (color == m_colorBorder)
+        return;
+    m_colorBorder = color;
+    update();
+}
+
+void TFlatComboBox::setColorArrowBackground(TColor color)
+{
+    if (color == m_colorArrowBackground)
+        return;
+    m_colorArrowBackground = color;
+    update();
+}
+
+void TFlatComboBox::userActivated(int index)
+{
+    // Qt reports a user's choice even when the same entry is chosen again.
+    if (index == m_committedIndex)
+        return;
+    m_committedIndex = index;
+    emit OnChange(this);
+}
+
+void TFlatComboBox::showPopup()
+{
+    setPopupOpen(true);
+    QComboBox::showPopup();
+    setPopupOpen(view()->window()->isVisible());
+}
+
+void TFlatComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    setPopupOpen(false);
+}
+
+void TFlatComboBox::setPopupOpen(bool open)
+{
+    if (open == m_popupOpen)
+        return;
+    m_popupOpen = open;
+    update();
+}
+
+bool TFlatComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view()->window()) {
+        if (event->type() == QEvent::Show)
+            setPopupOpen(true);
+        else if (event->type() == QEvent::Hide)
+            setPopupOpen(false);
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TFlatComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    update();
+    if (enterActiveControl(this))
+        emit OnEnter(this);
+}
+
+QRect TFlatComboBox::arrowRect() const
+{
+    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+}
+
+void TFlatComboBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    const QColor border = m_colorBorder.toQColor();
+    // Field and outer frame.
+    painter.fillRect(rect(), Color().toQColor());
+    painter.fillRect(QRect(0, 0, w, 1), border);
+    painter.fillRect(QRect(0, h - 1, w, 1), border);
+    painter.fillRect(QRect(0, 0, 1, h), border);
+    painter.fillRect(QRect(w - 1, 0, 1, h), border);
+    // Arrow button: its own frame line on the left, the outer frame on the other sides.
+    const QRect arrow = arrowRect();
+    painter.fillRect(QRect(arrow.left(), 0, 1, h), border);
+    const QRect arrowFace(arrow.left() + 1, 1, arrow.width() - 2, h - 2);
+    painter.fillRect(arrowFace, m_colorArrowBackground.toQColor());
+    // A five-pixel triangle, three rows high, centred in the button's face.
+    const int centreX = arrowFace.left() + (arrowFace.width() - 1) / 2;
+    const int top = arrowFace.top() + (arrowFace.height() - 3) / 2;
+    for (int row = 0; row < 3; ++row) {
+        const int half = m_popupOpen ? row : 2 - row;
+        painter.fillRect(QRect(centreX - half, top + row, 2 * half + 1, 1), Qt::black);
+    }
+    // The chosen entry.
+    const QRect field(3, 3, arrow.left() - 5, h - 6);
+    const bool selected = hasFocus() && !m_popupOpen;
+    if (selected)
+        painter.fillRect(field, Colors::clHighlight.toQColor());
+    painter.setFont(Font()->toQFont());
+    painter.setPen(selected ? Colors::clHighlightText.toQColor() : Font()->textColor());
+    TextDraw::draw(painter, TRect::fromQRect(field).inset(1, 0, 1, 0), currentText(),
+                   TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix);
+}

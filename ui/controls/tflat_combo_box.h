@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/foundation/control_settings.h"
+
+#include <QComboBox>
+
+// A flat, list-only drop-down list: a field in Color with a one-pixel ColorBorder frame
+// and an 11-pixel arrow button at the right, filled ColorArrowBackground, framed in
+// ColorBorder, with a small triangle pointing down (up while the list is open). While it
+// has the focus and is closed, the chosen entry shows in the selection colours. The list
+// opens below the field (above it when the screen has no room below), as wide as the
+// field, in a one-pixel black frame, DropDownCount entries of ItemHeight pixels at most
+// (a scroll bar for the rest), the chosen entry in the selection colours.
+// OnChange is raised only when the user changes the choice (mouse or keyboard, once per
+// step, after the text shows it), never for changes made by code; OnEnter when the list
+// becomes the window's active control (by click, Tab, or the window's first activation).
+class TFlatComboBox : public QComboBox, public TControlSettings
+{
+    Q_OBJECT
+    THERMEXA_CONTROL_PROPERTIES
+    THERMEXA_TAB_ORDER_PROPERTY
+    Q_PROPERTY(QStringList Items READ Items WRITE setItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE setItemIndex)
+    Q_PROPERTY(QString Text READ Text)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+    Q_PROPERTY(int DropDownCount READ DropDownCount WRITE setDropDownCount)
+    Q_PROPERTY(Vcl::TComboBoxStyle Style READ Style WRITE setStyle)
+    Q_PROPERTY(TColor ColorBorder READ ColorBorder WRITE setColorBorder)
+    Q_PROPERTY(TColor ColorArrowBackground READ ColorArrowBackground WRITE setColorArrowBackground)
+
+public:
+    static constexpr int kArrowWidth = 11;
+
+    explicit TFlatComboBox(QWidget *parent = nullptr);
+
+    QStringList Items() const;
+    // Replaces the entries; no entry is chosen afterwards. Raises no OnChange.
+    void setItems(const QStringList &items);
+    int ItemIndex() const { return currentIndex(); }
+    // Chooses an entry from code (-1 for none). Raises no OnChange.
+    void setItemIndex(int index);
+    // The chosen entry's text, empty while none is chosen.
+    QString Text() const { return currentText(); }
+    int ItemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height);
+    int DropDownCount() const { return maxVisibleItems(); }
+    void setDropDownCount(int count) { setMaxVisibleItems(count); }
+    Vcl::TComboBoxStyle Style() const { return Vcl::csDropDownList; }
+    // The described Style setting; it hides QWidget::setStyle(QStyle *) on purpose, the list
+    // sets its Qt style once, through QWidget::setStyle, when it is created.
+    // Only the list-only style exists; other values are kept out.
+    void setStyle(Vcl::TComboBoxStyle style);
+    TColor ColorBorder() const { return m_colorBorder; }
+    void setColorBorder(TColor color);
+    TColor ColorArrowBackground() const { return m_colorArrowBackground; }
+    void setColorArrowBackground(TColor color);
+
+    bool isPopupOpen() const { return m_popupOpen; }
+    // The arrow button's rectangle, frame included.
+    QRect arrowRect() const;
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void OnChange(QObject *Sender);
+    void OnEnter(QObject *Sender);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void userActivated(int index);
+    void setPopupOpen(bool open);
+
+    int m_itemHeight = 13;
+    TColor m_colorBorder = Colors::clBlack;
+    TColor m_colorArrowBackground{12965593};
+    // The index the user last chose or code last set: a user choice of another index is a
+    // change, re-choosing it is not.
+    int m_committedIndex = -1;
+    bool m_popupOpen = false;
+};

@@ -1,0 +1,56 @@
+#include "ui/foundation/application_fonts.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// Where Debian's fonts-wine puts its Tahoma-metric regular face. Its bold companion
+// (tahomabd.ttf) is left out on purpose: only its bitmap strikes of 9 to 12 pixels are
+// bold, while its outlines and its 13, 15 and 16 pixel strikes are drawn in regular
+// weight, so 13-pixel bold text would come out regular. Without it, bold Tahoma is the
+// regular face emboldened, which matches the bold strikes at 11 pixels pixel for pixel
+// and stays bold at every other size.
+const QString tahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+
+const QString courierNew = QStringLiteral("Courier New");
+// Courier New's metric-compatible stand-ins, the first one installed wins. Nimbus Mono PS
+// (fonts-urw-base35) has Courier's 600-unit advance, a real bold face and a plain zero;
+// Liberation Mono's zero carries a dot that fills in at 13 pixels bold, so that "80,447"
+// reads as "88,447" in the results.
+const QStringList courierNewSubstitutes = {QStringLiteral("Nimbus Mono PS"),
+                                           QStringLiteral("Liberation Mono")};
+
+bool courierNewReplaced = false;
+
+} // namespace
+
+bool registerApplicationFonts()
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahomaFile))
+        QFontDatabase::addApplicationFont(tahomaFile);
+    if (!QFontDatabase::hasFamily(courierNew)) {
+        for (const QString &substitute : courierNewSubstitutes) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                QFont::insertSubstitution(courierNew, substitute);
+                break;
+            }
+        }
+        courierNewReplaced = true;
+    }
+    return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+}
+
+std::optional<SubstituteCell> substitutedFaceCell(const QString &requestedFamily, int pixelSize)
+{
+    // The stand-ins carry no per-size vertical metrics of Courier New's; at the one height
+    // the windows use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel
+    // labels), where a stand-in's rounded ascent and descent differ (11 + 4, 13 + 5).
+    if (courierNewReplaced && requestedFamily.compare(courierNew, Qt::CaseInsensitive) == 0 &&
+        pixelSize == 13)
+        return SubstituteCell{12, 4};
+    return std::nullopt;
+}
