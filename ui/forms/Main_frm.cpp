@@ -3,8 +3,10 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -16,13 +18,20 @@
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
+#include "ui/forms/result_sheet.h"
 #include "ui/kit/description_reader.h"
 #include "ui/kit/tflat_combo_box.h"
 #include "ui/kit/tlabel.h"
 #include "ui/kit/tmenus.h"
 #include "ui/kit/tstatus_bar.h"
 
+#include <QClipboard>
+#include <QDateTime>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 
 namespace {
@@ -209,14 +218,59 @@ void TfrmMain::actExitExecute(QObject * /*Sender*/)
     close();
 }
 
+struct TfrmMain::ShownValues
+{
+    ExpansionSelections selections;
+    ExpansionResults results;
+};
+
+// The lists' texts and what the calculation makes of them with the regional decimal
+// separator; without Tables every result is 0, as the window shows before its first
+// calculation.
+TfrmMain::ShownValues TfrmMain::CurrentValues() const
+{
+    ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
+                       {}};
+    if (FTables)
+        values.results = CalculateExpansion(values.selections, *FTables, QLocale().decimalPoint());
+    return values;
+}
+
+ResultReport TfrmMain::CurrentReport() const
+{
+    const ShownValues values = CurrentValues();
+    return BuildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
+}
+
+void TfrmMain::PrintResultSheetTo(QPagedPaintDevice &device)
+{
+    const ResultSheet sheet =
+        CollectResultSheet(CurrentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
+    if (!PrintResultSheet(device, sheet))
+        FShowError(this, LoadText(TextId::SheetNotPrinted));
+}
+
+void TfrmMain::actPrintExecute(QObject * /*Sender*/)
+{
+    // The dialog offers the printers and printing to a PDF file; nothing is written unless
+    // the user chooses so there.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintResultSheetTo(printer);
+}
+
+void TfrmMain::actCopyExecute(QObject * /*Sender*/)
+{
+    QGuiApplication::clipboard()->setText(ResultReportText(CurrentReport()));
+}
+
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
 {
     if (!FTables)
         return;
-    const ExpansionSelections selections{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(),
-                                         cmbPA->Text()};
-    const ExpansionResults results =
-        CalculateExpansion(selections, *FTables, QLocale().decimalPoint());
+    const ExpansionResults results = CurrentValues().results;
     lblDL->setCaption(results.nozzleLengthText);
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
