@@ -247,6 +247,8 @@ TEST(Menu, ShortCutValuesGiveTheirKeyCombinations)
 TEST(Menu, ItemShowsAndRunsByItsActionsShortCut)
 {
     TForm form;
+    form.setClientWidth(200);
+    form.setClientHeight(100);
     auto *menu = new TMainMenu(&form);
     auto *actions = new TActionList(&form);
     auto *actPrint = new TAction(actions);
@@ -264,7 +266,8 @@ TEST(Menu, ItemShowsAndRunsByItsActionsShortCut)
 
     int executed = 0;
     QObject::connect(actPrint, &TAction::OnExecute, [&] { ++executed; });
-    form.show();
+    showAndWait(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(executed, 1) << "the combination runs the action from the window";

@@ -30,9 +30,13 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -78,12 +82,35 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     stbMain = FindComponent<TStatusBar>(this, "stbMain");
     mniSprache = FindComponent<TMenuItem>(this, "mniSprache");
     lblEmpfehlungen = FindComponent<TLabel>(this, "lblEmpfehlungen");
+    KeepExitMarkedInTheFileMenu();
 
     // The creation event runs once all components of the description exist.
     DoCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::KeepExitMarkedInTheFileMenu()
+{
+    // Opened from the keyboard, a menu marks its first item. "Beenden" was the File menu's
+    // only item before printing and copying joined it above, and Alt+D, Enter closed the
+    // window; the mark moves on to "Beenden" so that it still does. Opened with the mouse,
+    // the menu marks nothing, and neither does this.
+    const auto *file = FindComponent<TMenuItem>(this, "Datei1");
+    const auto *print = FindComponent<TMenuItem>(this, "Drucken1");
+    const auto *exit = FindComponent<TMenuItem>(this, "Beenden1");
+    QMenu *menu = file->submenu();
+    auto opening = std::make_shared<bool>(false);
+    connect(menu, &QMenu::aboutToShow, this, [this, opening] {
+        // Still opening until the events of this turn are done.
+        *opening = true;
+        QTimer::singleShot(0, this, [opening] { *opening = false; });
+    });
+    connect(menu, &QMenu::hovered, this, [menu, print, exit, opening](QAction *action) {
+        if (std::exchange(*opening, false) && action == print->qAction())
+            menu->setActiveAction(exit->qAction());
+    });
+}
 
 std::unique_ptr<QSettings> TfrmMain::OpenUserSettings()
 {

@@ -117,6 +117,7 @@ public slots:
     void mniSprachenClick(QObject *Sender);
 
 private:
+    void KeepExitMarkedInTheFileMenu();
     qint32 StartLanguage() const;
     void StoreLanguage();
     void LoadTables();

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -431,6 +432,30 @@ TEST_F(ResultSheetPrinting, CtrlPOpensThePrintDialogAndCancelWritesNothing)
     EXPECT_EQ(QDir(QFileInfo(folder.applicationFilePath()).path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               filesBefore);
+}
+
+TEST_F(ResultSheetPrinting, FileMenuOpenedByKeyboardStillMarksExitSoEnterCloses)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    auto *file = component<TMenuItem>(&program.main(), QStringLiteral("Datei1"));
+    auto *exit = component<TMenuItem>(&program.main(), QStringLiteral("Beenden1"));
+    ASSERT_TRUE(file && exit && file->submenu());
+    QMenu *menu = file->submenu();
+
+    // Opened with the mouse, nothing is marked.
+    menu->popup(program.main().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    EXPECT_EQ(menu->activeAction(), nullptr);
+    menu->hide();
+    QTest::qWait(20);
+
+    QTest::keyClick(&program.main(), Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << "Alt+D opens the File menu";
+    EXPECT_EQ(menu->activeAction(), exit->qAction());
+    // Enter runs the marked item: the window closes.
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program.main().isVisible(); }));
 }
 
 TEST_F(ResultSheetPrinting, ADeviceThatCannotBeOpenedIsReported)
