@@ -1,11 +1,13 @@
 # The targets behind ./dev (which installs make itself on a fresh machine):
 #   run           installs what is missing, builds, stages the data files and starts Thermexa
-#   test          installs what is missing, builds and runs every test, then every fuzz harness
-#                 over its corpus and for FUZZ_CHECK_SECONDS (20 s) each
+#   test          installs what is missing, builds with warnings as errors (the ci preset, into
+#                 build/ci) and runs every test (the format and generator checks among them), then
+#                 every fuzz harness over its corpus and for FUZZ_CHECK_SECONDS (20 s) each
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
 #   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
 #   fuzz          runs each fuzz harness for SECONDS (600), one after the other
 BUILD_DIR ?= build/release
+CI_DIR ?= build/ci
 FUZZ_DIR ?= build/fuzz
 # Extra options for the first configuration, e.g. CMAKE_OPTIONS=-DTHERMEXA_BUILD_TESTS=OFF
 CMAKE_OPTIONS ?=
@@ -13,7 +15,7 @@ JOBS ?= $(shell nproc)
 SECONDS ?= 600
 FUZZ_CHECK_SECONDS ?= 20
 
-.PHONY: run test deps package-deps build fuzz-build fuzz package package-test bench clean
+.PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test bench clean
 
 deps:
 	@tools/install-deps.sh
@@ -30,8 +32,14 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 run: build
 	@tools/run.sh $(BUILD_DIR)/stage
 
-test: build fuzz-build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+$(CI_DIR)/CMakeCache.txt:
+	cmake --preset ci $(CMAKE_OPTIONS)
+
+ci-build: deps $(CI_DIR)/CMakeCache.txt
+	cmake --build $(CI_DIR) -j $(JOBS)
+
+test: ci-build fuzz-build
+	ctest --test-dir $(CI_DIR) --output-on-failure -j $(JOBS)
 	tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_CHECK_SECONDS)
 
 $(FUZZ_DIR)/CMakeCache.txt:

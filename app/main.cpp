@@ -7,6 +7,8 @@
 #include "ui/forms/Main_frm.h"
 #include "ui/kit/application_fonts.h"
 
+#include <thermexa_version.h>
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication application(programArgumentCount, programArguments);
     QApplication::setOrganizationName(QStringLiteral("Norvalen"));
     QApplication::setApplicationName(QStringLiteral("Thermexa"));
-    QApplication::setApplicationVersion(QStringLiteral("3.3.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
     RegisterApplicationFonts();
 
     TfrmMain frmMain(ProgramFilePath());

@@ -1,9 +1,10 @@
 #include "core/functions_unt.h"
 
+#include "core/integer_text.h"
+
 #include <QLocale>
 
 #include <charconv>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -67,31 +68,6 @@ std::optional<double> parseWellFormedNumber(QStringView text)
     return value;
 }
 
-// A whole number in the 32-bit range: leading blanks, optional sign, decimal digits only.
-std::optional<qint32> parseWholeNumber(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    if (i == text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        if (!isDigit(text[i]))
-            return std::nullopt;
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > qint64(std::numeric_limits<qint32>::max()) + 1)
-            return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
-
 int sign(int comparison)
 {
     return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0);
@@ -130,8 +106,8 @@ int CompareAsIntegers(const QStringList &list, int index1, int index2, const QCo
 {
     const QString &first = list.at(index1);
     const QString &second = list.at(index2);
-    const std::optional<qint32> firstNumber = parseWholeNumber(first);
-    const std::optional<qint32> secondNumber = parseWholeNumber(second);
+    const std::optional<qint32> firstNumber = wholeNumberToInt32(first);
+    const std::optional<qint32> secondNumber = wholeNumberToInt32(second);
     if (firstNumber && !secondNumber)
         return -1;
     if (!firstNumber && secondNumber)

@@ -20,7 +20,3 @@ struct MainTables
 // is still loaded.
 void LoadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
                     TableLoadReporter &reporter);
-
-// The folder part of the executable's full path: everything up to and including the last
-// path delimiter, blanks and other characters kept as they are; empty when there is none.
-QString ExeDirFromApplicationPath(const QString &applicationFilePath);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 #if defined(Q_OS_UNIX)
 #include <climits>
 #include <cstdlib>
@@ -46,6 +48,15 @@ QString ProgramFilePath()
         return programFilePathFromBytes(QByteArray(target, length));
 #endif
     return QCoreApplication::applicationFilePath();
+}
+
+QString ExeDirFromApplicationPath(const QString &applicationFilePath)
+{
+    qsizetype delimiter = applicationFilePath.lastIndexOf(u'/');
+#if defined(Q_OS_WIN)
+    delimiter = std::max(delimiter, applicationFilePath.lastIndexOf(u'\\'));
+#endif
+    return applicationFilePath.left(delimiter + 1);
 }
 
 QByteArray realPathBytes(const QString &path)

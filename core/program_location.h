@@ -16,6 +16,12 @@
 // The executable's full path as the program uses it to find its files.
 QString ProgramFilePath();
 
+// The program's folder, where every file it uses is found: the folder part of the
+// executable's full path, everything up to and including the last path delimiter, blanks and
+// other characters kept as they are; empty when there is none. The delimiter is "/", and on
+// Windows "\\" as well; elsewhere a "\\" is an ordinary character of a name.
+QString ExeDirFromApplicationPath(const QString &applicationFilePath);
+
 // The same for an executable path given as the file system's bytes (on Linux the target of
 // /proc/self/exe). Windows spells every name in UTF-16, so Qt's own path serves there.
 QString programFilePathFromBytes(const QByteArray &executable);

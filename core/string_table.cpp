@@ -1,8 +1,10 @@
 #include "core/string_table.h"
 
+#include "core/integer_text.h"
+
 #include <QStringDecoder>
 
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -12,32 +14,6 @@ bool isBlankLine(QStringView line)
         if (c != u' ' && c != u'\t')
             return false;
     }
-    return true;
-}
-
-// Parses the id part strictly: optional "-", at least one digit, 32-bit range.
-bool parseId(QStringView digits, int &id)
-{
-    qsizetype i = 0;
-    const bool negative = !digits.isEmpty() && digits[0] == u'-';
-    if (negative)
-        ++i;
-    if (i >= digits.size())
-        return false;
-    qint64 value = 0;
-    for (; i < digits.size(); ++i) {
-        const char16_t c = digits[i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-        value = value * 10 + (c - u'0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            return false;
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return false;
-    id = static_cast<int>(value);
     return true;
 }
 
@@ -100,19 +76,19 @@ StringTableParse parseStringTable(QStringView text)
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             return failure(lineNumber, QStringLiteral("expected \"id=text\", found no \"=\""));
-        int id = 0;
-        if (!parseId(line.first(equals), id)) {
+        const std::optional<qint32> id = plainDecimalToInt32(line.first(equals));
+        if (!id) {
             return failure(
                 lineNumber,
                 QStringLiteral("\"%1\" is not a 32-bit integer id").arg(line.first(equals)));
         }
-        if (result.table.contains(id))
-            return failure(lineNumber, QStringLiteral("id %1 is given twice").arg(id));
+        if (result.table.contains(*id))
+            return failure(lineNumber, QStringLiteral("id %1 is given twice").arg(*id));
         QString entry;
         QString fault;
         if (!unescape(line.sliced(equals + 1), entry, fault))
             return failure(lineNumber, fault);
-        result.table.insert(id, entry);
+        result.table.insert(*id, entry);
     }
     return result;
 }

@@ -5,15 +5,11 @@
 #include "core/table.h"
 #include "core/table_fields.h"
 #include "core/table_load_reporter.h"
-#include "core/text_format.h"
-#include "core/text_ids.h"
-#include "core/text_resources.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <new>
 #include <utility>
@@ -24,9 +20,9 @@ namespace {
 // Cell offsets are 32-bit, so a larger file cannot be held.
 constexpr qint64 MaxTableFileSize = std::numeric_limits<quint32>::max() - 1;
 
-void reportFileError(TableLoadReporter &reporter, int textId, const QString &fileName)
+void reportFileError(TableLoadReporter &reporter, TableLoadFault fault, const QString &fileName)
 {
-    reporter.reportError(formatMessage(LoadText(textId), {QFileInfo(fileName).fileName()}));
+    reporter.reportError(fault, QFileInfo(fileName).fileName());
 }
 
 // Reads the whole file, into a buffer of its size when that is known; false when it cannot
@@ -59,31 +55,19 @@ bool readWholeFile(const QString &fileName, QByteArray &bytes)
     return true;
 }
 
-// What a byte means to the line and field structure.
-enum ByteKind : unsigned char { Plain, Separator, CarriageReturn, LineFeed };
-
-std::array<ByteKind, 256> byteKinds(char separator)
-{
-    std::array<ByteKind, 256> kinds{};
-    kinds[static_cast<unsigned char>(separator)] = Separator;
-    kinds['\r'] = CarriageReturn;
-    kinds['\n'] = LineFeed;
-    return kinds;
-}
-
 // Fills the Table from the file's bytes by the rules of LoadTable, without copying them:
 // one pass counts lines and separators so the storage is reserved once, a second pass
-// records where each line's fields end. False when the file has more lines than a Table
-// can count.
+// records where each line's fields end, by the line and field rules of TableFields. False
+// when the file has more lines than a Table can count.
 bool fillTable(Table &table, QByteArray bytes, char separator)
 {
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const char *const text = bytes.constData();
+    const auto *data = reinterpret_cast<const unsigned char *>(text);
     const quint32 size = static_cast<quint32>(bytes.size());
     if (size == 0)
         return true;
-    const std::array<ByteKind, 256> kinds = byteKinds(separator);
 
     // Simple counting loops, which the compiler turns into vector code.
     qsizetype separators = 0;
@@ -107,64 +91,40 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
         emptyLines += ((next == '\r') & ((prev == '\r') | (prev == '\n'))) |
                       ((next == '\n') & (prev == '\n'));
     }
-    const ByteKind lastKind = kinds[data[size - 1]];
-    const qsizetype lines = carriageReturns + lineFeeds - crLfPairs +
-                            (lastKind == CarriageReturn || lastKind == LineFeed ? 0 : 1);
+    const unsigned char last = data[size - 1];
+    const qsizetype lines =
+        carriageReturns + lineFeeds - crLfPairs + (last == '\r' || last == '\n' ? 0 : 1);
     if (lines > std::numeric_limits<int>::max())
         return false;
     // A line ending used as the separator never separates fields.
     if (sep == '\r' || sep == '\n')
         separators = 0;
 
-    quint32 headerEnd = 0;
-    while (headerEnd < size && kinds[data[headerEnd]] != CarriageReturn &&
-           kinds[data[headerEnd]] != LineFeed)
-        ++headerEnd;
+    const char *const textEnd = text + size;
     const qsizetype headerFields =
-        TableFields::count(bytes.constData(), bytes.constData() + headerEnd, separator);
+        TableFields::count(text, TableFields::lineEnd(text, textEnd), separator);
     if (headerFields > std::numeric_limits<int>::max())
         return false; // more columns than a Table can count
     const int fieldCount = static_cast<int>(headerFields);
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines));
-    // The buffer changes owner, not place, so `data` stays valid.
+    // The buffer changes owner, not place, so `text` stays valid.
     // Each line with cells stores its start and at most one end more than its separators.
     table.adoptText(std::move(bytes), separators + 2 * (lines - emptyLines), lines);
 
     // Fields beyond the header's count are not recorded (dropped).
     // Grown as lines need it: the header's count can be far beyond any line's.
     std::vector<quint32> fieldEnds;
-    const std::size_t maxFields = static_cast<std::size_t>(fieldCount);
+    const auto offset = [text](const char *at) { return static_cast<quint32>(at - text); };
     int row = 0;
-    quint32 lineStart = 0;
-    const auto endLine = [&](quint32 at) {
-        if (fieldEnds.size() < maxFields)
-            fieldEnds.push_back(at);
-        table.setRowFields(row++, lineStart, fieldEnds);
+    TableFields::forEachLine(text, textEnd, [&](const char *lineBegin, const char *lineEnd) {
+        TableFields::split(lineBegin, lineEnd, separator, fieldCount,
+                           [&](int, const char *, const char *fieldEnd) {
+                               fieldEnds.push_back(offset(fieldEnd));
+                           });
+        table.setRowFields(row++, offset(lineBegin), fieldEnds);
         fieldEnds.clear();
-    };
-    for (quint32 i = 0; i < size; ++i) {
-        switch (kinds[data[i]]) {
-        case Plain:
-            break;
-        case Separator:
-            if (fieldEnds.size() < maxFields)
-                fieldEnds.push_back(i);
-            break;
-        case CarriageReturn:
-            endLine(i);
-            if (i + 1 < size && data[i + 1] == '\n')
-                ++i;
-            lineStart = i + 1;
-            break;
-        case LineFeed:
-            endLine(i);
-            lineStart = i + 1;
-            break;
-        }
-    }
-    if (lineStart < size)
-        endLine(size);
+    });
     return true;
 }
 
@@ -176,7 +136,7 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
 
     const QFileInfo info(fileName);
     if (!info.exists() || info.isDir()) {
-        reportFileError(reporter, TextId::TableFileMissing, fileName);
+        reportFileError(reporter, TableLoadFault::FileMissing, fileName);
         return;
     }
     // Only regular files are read: opening a pipe would wait for a writer, and a device
@@ -189,7 +149,7 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
         // No memory for the file's bytes: it cannot be read.
     }
     if (!read) {
-        reportFileError(reporter, TextId::TableFileUnreadable, fileName);
+        reportFileError(reporter, TableLoadFault::FileUnreadable, fileName);
         return;
     }
     // A separator outside Windows-1252 matches no byte: every line is then one field.
@@ -204,7 +164,7 @@ void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoad
     }
     if (!filled) {
         table.clear();
-        reportFileError(reporter, TextId::TableFileUnreadable, fileName);
+        reportFileError(reporter, TableLoadFault::FileUnreadable, fileName);
     }
 }
 
@@ -223,9 +183,4 @@ TCSVArray SplitLine(const QString &line, int fieldCount, QChar separator)
                            fields[index] = QString(fieldBegin, fieldEnd - fieldBegin);
                        });
     return fields;
-}
-
-void SetTableRow(Table &table, const TCSVArray &fields, int row)
-{
-    table.setRow(row, fields);
 }

@@ -12,26 +12,23 @@ using TCSVArray = QStringList;
 
 // Fills `table` from the table file `fileName` (full path), fields separated by `separator`.
 // The Table is first emptied to 2 x 2 empty cells. Then:
-//  - no file of that name (a folder of that name, a dangling link): text 2000 with the file
+//  - no file of that name (a folder of that name, a dangling link): FileMissing with the file
 //    name without its folder goes to `reporter`; the Table stays empty;
 //  - a file that exists but cannot be read (no permission, a read error, not a regular file
-//    such as a pipe or device, larger than 4 GiB): text 2001 likewise;
+//    such as a pipe or device, larger than 4 GiB): FileUnreadable likewise;
 //  - otherwise the file's Windows-1252 bytes up to the first NUL are split into lines (CR LF,
 //    LF or CR; a line end at the very end starts no further line). ColCount becomes the
 //    header line's field count (at least 1), RowCount the number of lines, and each line's
 //    fields fill its row; fields beyond the header's count are dropped. No lines: no
 //    message, the Table stays empty;
 //  - a file with more lines or header fields than an int counts, or more cells than memory
-//    holds: text 2001; the Table stays empty.
+//    holds: FileUnreadable; the Table stays empty.
 void LoadTable(const QString &fileName, Table &table, QChar separator, TableLoadReporter &reporter);
 
+// The line rules of LoadTable for one line of text (TableFields holds them for both):
 // Field count of a line (see TableFields::count), at most the largest int.
 int CountFields(const QString &line, QChar separator);
 
 // The fields of a line as an array of exactly fieldCount texts (none when fieldCount < 1);
 // positions that receive no field stay empty, fields beyond fieldCount are dropped.
 TCSVArray SplitLine(const QString &line, int fieldCount, QChar separator);
-
-// Writes the fields into row `row` of `table`: Cells[c, row] := fields[c] for every c
-// below ColCount (empty text where fields has no element).
-void SetTableRow(Table &table, const TCSVArray &fields, int row);

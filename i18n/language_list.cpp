@@ -1,9 +1,6 @@
 #include "i18n/language_list.h"
 
-#include "core/text_format.h"
-#include "core/text_ids.h"
-#include "core/text_resources.h"
-#include "i18n/integer_text.h"
+#include "core/integer_text.h"
 #include "i18n/module_file_names.h"
 #include "i18n/profile_reader.h"
 
@@ -27,9 +24,4 @@ LanguageList readLanguageList(const QString &exeDir, const QString &applicationF
                            isLanguageModuleInstalled(*identifier, applicationFilePath)});
     }
     return list;
-}
-
-QString notAnIntegerMessage(const QString &text)
-{
-    return formatMessage(LoadText(TextId::NotAnInteger), {text});
 }

@@ -16,7 +16,8 @@ struct LanguageListItem
 };
 
 // The languages of "Language.ini" in file order, and the keys that are no integers; those
-// entries are skipped and the caller reports each once with notAnIntegerMessage().
+// entries are skipped and the caller reports each once
+// (the main window words it with notAnIntegerText()).
 struct LanguageList
 {
     QList<LanguageListItem> items;
@@ -30,7 +31,3 @@ QString languageListFileName();
 // checks for each language whether the loader would find its module beside the executable.
 // A missing file or section gives an empty list.
 LanguageList readLanguageList(const QString &exeDir, const QString &applicationFilePath);
-
-// The conversion error for a text that is no integer, in the active language:
-// "'<text>' ist kein gültiger Integerwert" in the built-in one.
-QString notAnIntegerMessage(const QString &text);

@@ -1,8 +1,6 @@
 #include "i18n/remembered_language.h"
 
-#include "core/text_format.h"
-#include "core/text_ids.h"
-#include "core/text_resources.h"
+#include "core/integer_text.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -37,19 +35,8 @@ std::optional<qint32> storedInt32(const QVariant &value)
             return std::nullopt;
         return static_cast<qint32>(number);
     }
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-        if (text.size() == firstDigit)
-            return std::nullopt;
-        for (qsizetype i = firstDigit; i < text.size(); ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return std::nullopt;
-        }
-        bool ok = false;
-        const int number = text.toInt(&ok, 10);
-        return ok ? std::optional<qint32>(number) : std::nullopt;
-    }
+    case QMetaType::QString:
+        return plainDecimalToInt32(value.toString());
     default:
         return std::nullopt;
     }
@@ -158,11 +145,6 @@ QString RememberedLanguage::userSettingsPath()
 QString RememberedLanguage::valueName()
 {
     return QStringLiteral("Language");
-}
-
-QString RememberedLanguage::storeFailedMessage()
-{
-    return formatMessage(LoadText(TextId::SettingWriteFailed), {valueName()});
 }
 
 qint32 RememberedLanguage::read() const

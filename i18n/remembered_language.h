@@ -42,10 +42,6 @@ public:
     // The name of the value: "Language".
     static QString valueName();
 
-    // The message for a failed store, in the active language:
-    // "Fehler beim Setzen der Daten für 'Language'" in the built-in one.
-    static QString storeFailedMessage();
-
 private:
     QSettings &FSettings;
 };

@@ -2,9 +2,9 @@
 # Starts Thermexa from its stage folder: tools/run.sh <stage dir>
 #
 # With a usable display the program simply runs there. Without one (no DISPLAY, or one that
-# cannot be opened) the program runs in a private Xvfb with a window manager; once its main
-# window shows, a screenshot of it is saved as <stage dir>/../thermexa-screenshot.png, the
-# program is closed and the script exits 0.
+# cannot be opened) the program runs in a private Xvfb with a window manager and session bus
+# (tools/private_session.py); once its main window shows, a screenshot of it is saved as
+# <stage dir>/../thermexa-screenshot.png, the program is closed and the script exits 0.
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -18,8 +18,15 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-    exec "$program"
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${THERMEXA_IN_PRIVATE_SESSION:-}" != 1 ]; then
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+        exec "$program"
+    fi
+    # No display: this script again, inside a private Xvfb with a window manager and a session
+    # bus of its own (tools/private_session.py ends them all afterwards).
+    exec env THERMEXA_IN_PRIVATE_SESSION=1 /usr/bin/python3 "$here/private_session.py" \
+        --size 1024x768 -- "$0" "$stage"
 fi
 
 screenshot="$(dirname "$stage")/thermexa-screenshot.png"
@@ -48,27 +55,9 @@ wait_for() {  # wait_for <seconds> <command...>: retries the command until it su
     done
 }
 
-# Xvfb picks a free display number and writes it to the given file descriptor.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" 2>/dev/null &
-pids+=($!)
-wait_for 15 grep -q '[0-9]' "$scratch/display" || { echo "$0: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -dc '0-9' <"$scratch/display")"
-
-HOME="$scratch" openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || { echo "$0: the window manager did not start" >&2; exit 1; }
-
-# A session bus of its own, so that nothing is started on the machine's behalf and left behind.
-dbus-daemon --session --nofork --print-address=6 6>"$scratch/bus" 2>/dev/null &
-pids+=($!)
-wait_for 10 grep -q 'unix:' "$scratch/bus" || { echo "$0: dbus-daemon did not start" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-(cd "$scratch" && exec "$program") &
+(cd "$scratch" && exec env -u THERMEXA_IN_PRIVATE_SESSION "$program") &
 program_pid=$!
-pids=("$program_pid" "${pids[@]}")
+pids=("$program_pid")
 
 window=""
 find_window() {

@@ -27,7 +27,10 @@ namespace {
 class CollectingReporter : public TableLoadReporter
 {
 public:
-    void reportError(const QString &message) override { messages.append(message); }
+    void reportError(TableLoadFault, const QString &fileName) override
+    {
+        messages.append(QStringLiteral("cannot load ") + fileName);
+    }
     QStringList messages;
 };
 

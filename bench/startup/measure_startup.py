@@ -21,15 +21,18 @@ import argparse
 import os
 import select
 import shutil
-import signal
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
 
 from Xlib import X, Xatom, display, protocol
 from Xlib.ext import damage
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import private_session  # noqa: E402  (found through the path above)
 
 TIME_TARGET = 1.25
 MEMORY_TARGET = 1.2
@@ -46,10 +49,11 @@ class Program:
 
 
 class Server:
-    """A private Xvfb and session bus, with an X connection watching new top-level windows."""
+    """A private Xvfb and session bus (tools/private_session.py), with an X connection watching
+    new top-level windows."""
 
     def __init__(self, scratch):
-        self.xvfb = self.bus = None
+        self.keeper = private_session.ProcessKeeper()
         try:
             self._start(scratch)
         except BaseException:
@@ -57,28 +61,8 @@ class Server:
             raise
 
     def _start(self, scratch):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        # Xvfb writes the number and the line end separately; read both before closing the pipe,
-        # or Xvfb dies of a broken pipe.
-        number = b""
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], 15)
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        number = number.decode().strip()
-        if not number.isdigit():
-            raise RuntimeError("Xvfb did not start")
-        self.name = f":{number}"
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.bus_address = self.bus.stdout.readline().decode().strip()
+        self.name = private_session.Display(self.keeper, scratch, window_manager=False).name
+        self.bus_address = private_session.SessionBus(self.keeper, dict(os.environ)).address
 
         self.x = display.Display(self.name)
         self.x.set_error_handler(lambda *args: None)  # windows may vanish while being watched
@@ -148,32 +132,8 @@ class Server:
             raise RuntimeError("the program did not close on WM_DELETE_WINDOW")
 
     def close(self):
-        # The bus may have started services of its own (the accessibility bus): end them too.
-        for process in (self.bus, self.xvfb):
-            if process and process.poll() is None:
-                for pid in reversed(process_tree(process.pid)):
-                    try:
-                        os.kill(pid, signal.SIGTERM)
-                    except ProcessLookupError:
-                        pass
-                process.wait(timeout=5)
-
-
-def process_tree(pid):
-    """The pid and its descendants, parents first."""
-    children = {}
-    for entry in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as stat:
-                text = stat.read().decode("latin-1")
-        except OSError:
-            continue
-        children.setdefault(int(text[text.rindex(")") + 2:].split()[1]), []).append(int(entry))
-    found, queue = [], [pid]
-    while queue:
-        found.append(queue.pop(0))
-        queue.extend(children.get(found[-1], []))
-    return found
+        # The bus may have started services of its own (the accessibility bus): they end too.
+        self.keeper.stop_all()
 
 
 def peak_memory_kib(pid):

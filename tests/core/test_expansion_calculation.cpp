@@ -60,74 +60,21 @@ TEST_P(Calculation, LooksUpTheThreeTablesAndFormatsFourResults)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Calculation,
-    testing::Values(CalculationCase{"all_found",
-                                    {"100", "1.5", "100", "36", "55"},
-                                    100,
-                                    0.15,
-                                    0.03,
-                                    {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"},
-                                    {"100.000 mm", "0.150 mm", "0.030 mm", "100.150 mm"}},
-                    CalculationCase{"negative_tip_correction",
-                                    {"100", "2.0", "100", "46", "45"},
-                                    100,
-                                    0.4,
-                                    0.05,
-                                    {"100,000 mm", "0,400 mm", "0,050 mm", "100,400 mm"},
-                                    {"100.000 mm", "0.400 mm", "0.050 mm", "100.400 mm"}},
-                    CalculationCase{"combination_not_in_table_gives_tip_correction_only",
-                                    {"150", "0.8", "60", "36", "60"},
-                                    150,
-                                    0.2,
-                                    0.02,
-                                    {"150,000 mm", "0,200 mm", "0,020 mm", "150,200 mm"},
-                                    {"150.000 mm", "0.200 mm", "0.020 mm", "150.200 mm"}},
-                    CalculationCase{"row_found_with_texts_in_other_columns",
-                                    {"100", "150", "60", "36", "55"},
-                                    100,
-                                    9.05,
-                                    0.02,
-                                    {"100,000 mm", "9,050 mm", "0,020 mm", "109,050 mm"},
-                                    {"100.000 mm", "9.050 mm", "0.020 mm", "109.050 mm"}},
-                    CalculationCase{"cell_with_decimal_comma_reads_as_zero",
-                                    {"150", "1.5", "100", "36", "55"},
-                                    150,
-                                    0.05,
-                                    0.03,
-                                    {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"},
-                                    {"150.000 mm", "0.050 mm", "0.030 mm", "150.050 mm"}},
-                    CalculationCase{"no_temperature_selected_looks_up_degrees_alone",
-                                    {"100", "1.5", "", "36", "55"},
-                                    100,
-                                    0.05,
-                                    0,
-                                    {"100,000 mm", "0,050 mm", "0,000 mm", "100,050 mm"},
-                                    {"100.000 mm", "0.050 mm", "0.000 mm", "100.050 mm"}},
-                    CalculationCase{"no_tip_angle_selected_gives_no_correction",
-                                    {"100", "1.5", "60", "46", ""},
-                                    100,
-                                    0.06,
-                                    0.04,
-                                    {"100,000 mm", "0,060 mm", "0,040 mm", "100,060 mm"},
-                                    {"100.000 mm", "0.060 mm", "0.040 mm", "100.060 mm"}},
-                    CalculationCase{"no_length_selected_matches_a_short_row",
-                                    {"", "0.8", "100", "36", ""},
-                                    0,
-                                    0.11,
-                                    0.03,
-                                    {"0,000 mm", "0,110 mm", "0,030 mm", "0,110 mm"},
-                                    {"0.000 mm", "0.110 mm", "0.030 mm", "0.110 mm"}},
-                    CalculationCase{"unknown_height_gives_no_gap",
-                                    {"100", "1.5", "100", "99", "55"},
-                                    100,
-                                    0.15,
-                                    0,
-                                    {"100,000 mm", "0,150 mm", "0,000 mm", "100,150 mm"},
-                                    {"100.000 mm", "0.150 mm", "0.000 mm", "100.150 mm"}}),
-    [](const testing::TestParamInfo<CalculationCase> &info) {
-        return std::string(info.param.name);
-    });
+// One case a line: name, selections (L, ØD, T, H, PA), L, ΔL + P, K, then the four texts
+// with a decimal comma and with a decimal point.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Calculation, testing::Values(
+    CalculationCase{"all_found", {"100", "1.5", "100", "36", "55"}, 100, 0.15, 0.03, {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "0.030 mm", "100.150 mm"}},
+    CalculationCase{"negative_tip_correction", {"100", "2.0", "100", "46", "45"}, 100, 0.4, 0.05, {"100,000 mm", "0,400 mm", "0,050 mm", "100,400 mm"}, {"100.000 mm", "0.400 mm", "0.050 mm", "100.400 mm"}},
+    CalculationCase{"combination_not_in_table_gives_tip_correction_only", {"150", "0.8", "60", "36", "60"}, 150, 0.2, 0.02, {"150,000 mm", "0,200 mm", "0,020 mm", "150,200 mm"}, {"150.000 mm", "0.200 mm", "0.020 mm", "150.200 mm"}},
+    CalculationCase{"row_found_with_texts_in_other_columns", {"100", "150", "60", "36", "55"}, 100, 9.05, 0.02, {"100,000 mm", "9,050 mm", "0,020 mm", "109,050 mm"}, {"100.000 mm", "9.050 mm", "0.020 mm", "109.050 mm"}},
+    CalculationCase{"cell_with_decimal_comma_reads_as_zero", {"150", "1.5", "100", "36", "55"}, 150, 0.05, 0.03, {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"}, {"150.000 mm", "0.050 mm", "0.030 mm", "150.050 mm"}},
+    CalculationCase{"no_temperature_selected_looks_up_degrees_alone", {"100", "1.5", "", "36", "55"}, 100, 0.05, 0, {"100,000 mm", "0,050 mm", "0,000 mm", "100,050 mm"}, {"100.000 mm", "0.050 mm", "0.000 mm", "100.050 mm"}},
+    CalculationCase{"no_tip_angle_selected_gives_no_correction", {"100", "1.5", "60", "46", ""}, 100, 0.06, 0.04, {"100,000 mm", "0,060 mm", "0,040 mm", "100,060 mm"}, {"100.000 mm", "0.060 mm", "0.040 mm", "100.060 mm"}},
+    CalculationCase{"no_length_selected_matches_a_short_row", {"", "0.8", "100", "36", ""}, 0, 0.11, 0.03, {"0,000 mm", "0,110 mm", "0,030 mm", "0,110 mm"}, {"0.000 mm", "0.110 mm", "0.030 mm", "0.110 mm"}},
+    CalculationCase{"unknown_height_gives_no_gap", {"100", "1.5", "100", "99", "55"}, 100, 0.15, 0, {"100,000 mm", "0,150 mm", "0,000 mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "0.000 mm", "100.150 mm"}}),
+    [](const testing::TestParamInfo<CalculationCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowZero)
 {
@@ -160,25 +107,34 @@ TEST(CalculationEdges, DegreeCellAloneGivesTheCorrectionWhenNoTipAngleIsSelected
 
 TEST(CalculationEdges, EachSelectionChangesOnlyTheResultsThatDependOnIt)
 {
+    // From one set of selections, one selection changed at a time: every result is stated,
+    // the unchanged ones as well as those that follow the changed selection.
+    struct Variant
+    {
+        const char *changed;
+        ExpansionSelections selections; // L, ØD, T, H, PA
+        const char *texts[4];           // lblDL, lblDiffL, lblResultK, lblResultL
+    };
+    // clang-format off
+    const Variant variants[] = {
+        {"none",             {"100", "1.5", "100", "36", "55"}, {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"}},
+        {"gate_diameter",    {"100", "0.8", "100", "36", "55"}, {"100,000 mm", "0,160 mm", "0,030 mm", "100,160 mm"}},
+        {"manifold_height",  {"100", "1.5", "100", "46", "55"}, {"100,000 mm", "0,150 mm", "0,050 mm", "100,150 mm"}},
+        {"temperature",      {"100", "1.5", "60", "36", "55"},  {"100,000 mm", "0,110 mm", "0,020 mm", "100,110 mm"}},
+        {"tip_angle",        {"100", "1.5", "100", "36", "60"}, {"100,000 mm", "0,300 mm", "0,030 mm", "100,300 mm"}},
+        {"nozzle_length",    {"150", "1.5", "100", "36", "55"}, {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"}},
+    };
+    // clang-format on
     const MainTables tables = sampleTables();
-    const ExpansionSelections base{"100", "1.5", "100", "36", "55"};
-    const ExpansionResults before = CalculateExpansion(base, tables, QStringLiteral(","));
-
-    ExpansionSelections otherGate = base;
-    otherGate.gateDiameter = QStringLiteral("0.8");
-    const ExpansionResults gate = CalculateExpansion(otherGate, tables, QStringLiteral(","));
-    EXPECT_EQ(gate.nozzleLengthText, before.nozzleLengthText);
-    EXPECT_EQ(gate.airGapText, before.airGapText);
-    EXPECT_NE(gate.expansionText, before.expansionText);
-    EXPECT_NE(gate.coldNozzleLengthText, before.coldNozzleLengthText);
-
-    ExpansionSelections otherHeight = base;
-    otherHeight.manifoldHeight = QStringLiteral("46");
-    const ExpansionResults height = CalculateExpansion(otherHeight, tables, QStringLiteral(","));
-    EXPECT_EQ(height.nozzleLengthText, before.nozzleLengthText);
-    EXPECT_EQ(height.expansionText, before.expansionText);
-    EXPECT_EQ(height.coldNozzleLengthText, before.coldNozzleLengthText);
-    EXPECT_NE(height.airGapText, before.airGapText);
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.changed);
+        const ExpansionResults results =
+            CalculateExpansion(v.selections, tables, QStringLiteral(","));
+        EXPECT_EQ(results.nozzleLengthText, QString::fromUtf8(v.texts[0])) << "lblDL";
+        EXPECT_EQ(results.expansionText, QString::fromUtf8(v.texts[1])) << "lblDiffL";
+        EXPECT_EQ(results.airGapText, QString::fromUtf8(v.texts[2])) << "lblResultK";
+        EXPECT_EQ(results.coldNozzleLengthText, QString::fromUtf8(v.texts[3])) << "lblResultL";
+    }
 }
 
 } // namespace

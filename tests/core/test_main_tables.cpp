@@ -1,8 +1,8 @@
 #include "core/main_tables.h"
+#include "core/program_location.h"
 #include "core/table_queries.h"
 
 #include "support/recording_reporter.h"
-#include "support/scoped_resource_module.h"
 #include "support/table_fixtures.h"
 
 #include <QDir>
@@ -14,7 +14,6 @@ namespace {
 
 TEST(MainTablesLoading, NamesAndLoadsTheThreeTablesFromTheFolder)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
     QTemporaryDir root;
     // A folder with blanks and non-ASCII characters is used unchanged.
     const QString folder = root.filePath(QStringLiteral("Formen Düsen ü"));
@@ -29,7 +28,7 @@ TEST(MainTablesLoading, NamesAndLoadsTheThreeTablesFromTheFolder)
     MainTables tables;
     RecordingReporter reporter;
     LoadMainTables(tables, ExeDirFromApplicationPath(folder + "/Thermexa"), u';', reporter);
-    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     EXPECT_EQ(tables.grdDeltaL.Name(), QStringLiteral("grdDeltaL"));
     EXPECT_EQ(tables.grdDeltaK.Name(), QStringLiteral("grdDeltaK"));
     EXPECT_EQ(tables.grdDeltaPA.Name(), QStringLiteral("grdDeltaPA"));
@@ -40,36 +39,19 @@ TEST(MainTablesLoading, NamesAndLoadsTheThreeTablesFromTheFolder)
 
 TEST(MainTablesLoading, EveryMissingFileIsReportedInLoadOrder)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
     QTemporaryDir folder;
     ASSERT_TRUE(writeFileBytes(folder.filePath("DeltaK.tab"), "Verteilerhoehe;100\xB0"
                                                               "C\n36;1\n"));
     MainTables tables;
     RecordingReporter reporter;
     LoadMainTables(tables, folder.path() + u'/', u';', reporter);
-    EXPECT_EQ(reporter.messages,
-              (QStringList{QStringLiteral("Benötigte Datei 'DeltaL.tab' wurde nicht gefunden!"),
-                           QStringLiteral("Benötigte Datei 'DeltaPA.tab' wurde nicht gefunden!")}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")},
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
     EXPECT_EQ(tables.grdDeltaK.RowCount(), 2);
     EXPECT_EQ(tables.grdDeltaL.RowCount(), 2);
     EXPECT_EQ(tables.grdDeltaL.ColCount(), 2);
     EXPECT_TRUE(tables.grdDeltaL.Cells(0, 0).isEmpty());
-}
-
-TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
-{
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("/opt/thermexa/Thermexa"), QStringLiteral("/opt/thermexa/")},
-        {QStringLiteral("/home/a b/Wärme.app/Thermexa"), QStringLiteral("/home/a b/Wärme.app/")},
-        {QStringLiteral("/Thermexa"), QStringLiteral("/")},
-        {QStringLiteral("C:/Programme/Thermexa/Thermexa.exe"),
-         QStringLiteral("C:/Programme/Thermexa/")},
-        {QStringLiteral("Thermexa"), QString()},
-    };
-    for (const auto &[path, expected] : cases) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(ExeDirFromApplicationPath(path), expected);
-    }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/main_tables.h"
 #include "core/program_location.h"
 
 #include <QDir>
@@ -118,5 +117,29 @@ TEST_F(OddFolderTest, TheProgramFindsItsFilesBesideItselfUnderAnyLocale)
     }
 }
 #endif
+
+TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/opt/thermexa/Thermexa"), QStringLiteral("/opt/thermexa/")},
+        {QStringLiteral("/home/a b/Wärme.app/Thermexa"), QStringLiteral("/home/a b/Wärme.app/")},
+        {QStringLiteral("/Thermexa"), QStringLiteral("/")},
+        {QStringLiteral("C:/Programme/Thermexa/Thermexa.exe"),
+         QStringLiteral("C:/Programme/Thermexa/")},
+        {QStringLiteral("Thermexa"), QString()},
+#if defined(Q_OS_WIN)
+        {QStringLiteral("C:\\Programme\\Thermexa.exe"), QStringLiteral("C:\\Programme\\")},
+        {QStringLiteral("C:/Programme\\Thermexa.exe"), QStringLiteral("C:/Programme\\")},
+#else
+        // A backslash is an ordinary character of a name here.
+        {QStringLiteral("/opt/t/Ther\\mexa"), QStringLiteral("/opt/t/")},
+        {QStringLiteral("/opt/a\\b/Thermexa"), QStringLiteral("/opt/a\\b/")},
+#endif
+    };
+    for (const auto &[path, expected] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ExeDirFromApplicationPath(path), expected);
+    }
+}
 
 } // namespace

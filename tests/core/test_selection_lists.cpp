@@ -96,67 +96,48 @@ TEST_P(TextOrderedLists, OrderDropRepeatsAndSelectTheDefault)
     expectList(list, c.items, c.itemIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GateDiameters, TextOrderedLists,
-    testing::Combine(
-        testing::Values("GateDiameters"),
-        testing::Values(
-            TextListCase{"text_order_without_repeats",
-                         {"1.5", "0.8", "1.2", "0.8"},
-                         {"0.8", "1.2", "1.5"},
-                         0},
-            TextListCase{"digits_compared_one_by_one", {"9", "10", "1.5"}, {"1.5", "10", "9"}, 0},
-            TextListCase{
-                "empty_cell_first_and_selected", {"1.5", "", "0.8"}, {"", "0.8", "1.5"}, 0},
-            TextListCase{"repeats_ignoring_case_first_kept", {"b", "a", "B", "A"}, {"a", "b"}, 0},
-            TextListCase{"only_case_makes_a_repeat",
-                         {"1\u00AD5", "15", "1\u00AD5", "X", "x"},
-                         {"15", "1\u00AD5", "X"},
-                         0},
-            TextListCase{"header_only", {}, {}, -1})),
+// One case a line: name, the column's cells, the items and the selected index.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(GateDiameters, TextOrderedLists, testing::Combine(testing::Values("GateDiameters"), testing::Values(
+    TextListCase{"text_order_without_repeats", {"1.5", "0.8", "1.2", "0.8"}, {"0.8", "1.2", "1.5"}, 0},
+    TextListCase{"digits_compared_one_by_one", {"9", "10", "1.5"}, {"1.5", "10", "9"}, 0},
+    TextListCase{"empty_cell_first_and_selected", {"1.5", "", "0.8"}, {"", "0.8", "1.5"}, 0},
+    TextListCase{"repeats_ignoring_case_first_kept", {"b", "a", "B", "A"}, {"a", "b"}, 0},
+    TextListCase{"only_case_makes_a_repeat", {"1\u00AD5", "15", "1\u00AD5", "X", "x"}, {"15", "1\u00AD5", "X"}, 0},
+    TextListCase{"header_only", {}, {}, -1})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    TipAngles, TextOrderedLists,
-    testing::Combine(
-        testing::Values("TipAngles"),
-        testing::Values(
-            TextListCase{"default_55", {"60°", "45°", "55°"}, {"45", "55", "60"}, 1},
-            TextListCase{"no_55_selects_nothing", {"45°", "60°"}, {"45", "60"}, -1},
-            TextListCase{"last_character_dropped_whatever", {"55", "45°"}, {"45", "5"}, -1},
-            TextListCase{"empty_cell_stays_empty", {"", "55°"}, {"", "55"}, 1},
-            // Differs from "55" by a soft hyphen, which the collator passes over.
-            TextListCase{"soft_hyphen_is_no_repeat", {"5\u00AD5°", "55°"}, {"55", "5\u00AD5"}, 0})),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(TipAngles, TextOrderedLists, testing::Combine(testing::Values("TipAngles"), testing::Values(
+    TextListCase{"default_55", {"60°", "45°", "55°"}, {"45", "55", "60"}, 1},
+    TextListCase{"no_55_selects_nothing", {"45°", "60°"}, {"45", "60"}, -1},
+    TextListCase{"last_character_dropped_whatever", {"55", "45°"}, {"45", "5"}, -1},
+    TextListCase{"empty_cell_stays_empty", {"", "55°"}, {"", "55"}, 1},
+    // Differs from "55" by a soft hyphen, which the collator passes over.
+    TextListCase{"soft_hyphen_is_no_repeat", {"5\u00AD5°", "55°"}, {"55", "5\u00AD5"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    ManifoldHeights, TextOrderedLists,
-    testing::Combine(
-        testing::Values("ManifoldHeights"),
-        testing::Values(
-            TextListCase{"text_order_default_36", {"46", "36", "106"}, {"106", "36", "46"}, 1},
-            TextListCase{"no_36_selects_nothing", {"46", "106"}, {"106", "46"}, -1},
-            TextListCase{"repeats_dropped", {"36", "36", "46"}, {"36", "46"}, 0},
-            // "³6" differs from "36" in more than case: both stay, and the
-            // default is the real "36" wherever "³6" stands.
-            TextListCase{
-                "superscript_digit_is_no_repeat", {"³6", "46", "36"}, {"36", "³6", "46"}, 0})),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ManifoldHeights, TextOrderedLists, testing::Combine(testing::Values("ManifoldHeights"), testing::Values(
+    TextListCase{"text_order_default_36", {"46", "36", "106"}, {"106", "36", "46"}, 1},
+    TextListCase{"no_36_selects_nothing", {"46", "106"}, {"106", "46"}, -1},
+    TextListCase{"repeats_dropped", {"36", "36", "46"}, {"36", "46"}, 0},
+    // "³6" differs from "36" in more than case: both stay, and the
+    // default is the real "36" wherever "³6" stands.
+    TextListCase{"superscript_digit_is_no_repeat", {"³6", "46", "36"}, {"36", "³6", "46"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    NozzleLengths, TextOrderedLists,
-    testing::Combine(
-        testing::Values("NozzleLengths"),
-        testing::Values(
-            TextListCase{
-                "by_value_without_repeats", {"100", "50", "150", "100"}, {"50", "100", "150"}, 0},
-            TextListCase{"non_integers_after_integers",
-                         {"62.5", "9", "", "10", "abc", "ABC"},
-                         {"9", "10", "", "62.5", "abc"},
-                         0},
-            TextListCase{"equal_value_different_text_both_kept", {"050", "50"}, {"050", "50"}, 0},
-            TextListCase{"superscript_digit_is_no_repeat", {"³6", "36"}, {"36", "³6"}, 0})),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NozzleLengths, TextOrderedLists, testing::Combine(testing::Values("NozzleLengths"), testing::Values(
+    TextListCase{"by_value_without_repeats", {"100", "50", "150", "100"}, {"50", "100", "150"}, 0},
+    TextListCase{"non_integers_after_integers", {"62.5", "9", "", "10", "abc", "ABC"}, {"9", "10", "", "62.5", "abc"}, 0},
+    TextListCase{"equal_value_different_text_both_kept", {"050", "50"}, {"050", "50"}, 0},
+    TextListCase{"superscript_digit_is_no_repeat", {"³6", "36"}, {"36", "³6"}, 0})),
     [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+// clang-format on
 
 TEST(ColumnLists, MissingColumnLeavesTheListEmptyWithNothingSelected)
 {
@@ -199,19 +180,6 @@ TEST(ColumnLists, TextOrderFollowsTheGivenLocale)
                       QLocale(QLocale::Swedish, QLocale::Sweden));
     EXPECT_EQ(german.Items(), (QStringList{"a", "ä", "z"}));
     EXPECT_EQ(swedish.Items(), (QStringList{"a", "z", "ä"}));
-}
-
-TEST(MemoryList, ItemIndexOutsideTheItemsSelectsNothing)
-{
-    MemorySelectionList list({"a", "b"}, 1);
-    EXPECT_EQ(list.Text(), QStringLiteral("b"));
-    for (int index : {2, -1, -5, 100}) {
-        SCOPED_TRACE(testing::Message() << "index " << index);
-        list.setItemIndex(index);
-        EXPECT_EQ(list.ItemIndex(), -1);
-        EXPECT_TRUE(list.Text().isEmpty());
-        list.setItemIndex(0);
-    }
 }
 
 } // namespace

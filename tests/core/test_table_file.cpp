@@ -1,10 +1,8 @@
 #include "core/table.h"
 #include "core/table_fields.h"
 #include "core/table_file.h"
-#include "core/text_resources.h"
 
 #include "support/recording_reporter.h"
-#include "support/scoped_resource_module.h"
 #include "support/table_fixtures.h"
 
 #include <QDir>
@@ -21,6 +19,41 @@
 #include <unistd.h>
 
 namespace {
+
+// ---- Lines: the line rules every reader of a table file shares ---------------------------
+
+struct LinesCase
+{
+    QByteArray text;
+    QList<QByteArray> lines;
+};
+
+TEST(TableFieldsForEachLine, EndsLinesAtCrLfLfOrCrAndStartsNoLineAfterTheLastEnd)
+{
+    const LinesCase cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\rb\r\nc", {"a", "b", "c"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"h;\n\n;x\n", {"h;", "", ";x"}},
+        {"\r", {""}},
+    };
+    for (const LinesCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "text \"" << c.text.toStdString() << "\"");
+        QList<QByteArray> lines;
+        TableFields::forEachLine(c.text.cbegin(), c.text.cend(),
+                                 [&lines](const char *begin, const char *end) {
+                                     lines.append(QByteArray(begin, end - begin));
+                                 });
+        EXPECT_EQ(lines, c.lines);
+    }
+}
 
 // ---- CountFields and SplitLine ----------------------------------------------------------
 
@@ -139,13 +172,13 @@ TEST(SplitLine, GivesTheTextsBetweenSeparatorsInAnArrayOfTheAskedLength)
     }
 }
 
-TEST(SetTableRow, WritesAsManyCellsAsTheTableHasColumns)
+TEST(TableSetRow, WritesAsManyCellsAsTheTableHasColumns)
 {
     Table table;
     table.setColCount(3);
     table.setRowCount(2);
-    SetTableRow(table, {"1", "2", "3", "4"}, 1);
-    SetTableRow(table, {"a"}, 0);
+    table.setRow(1, {"1", "2", "3", "4"});
+    table.setRow(0, {"a"});
     const QStringList expected[] = {{"a", "", ""}, {"1", "2", "3"}};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col)
@@ -172,7 +205,6 @@ protected:
         return table;
     }
 
-    ScopedActiveResourceModule builtInTexts{BuiltInResourceModule()};
     QTemporaryDir dir;
     RecordingReporter reporter;
 };
@@ -204,7 +236,7 @@ TEST_P(LoadTableContents, FillsEveryCell)
 {
     const LoadCase &c = GetParam();
     const Table table = load(c.bytes);
-    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     EXPECT_EQ(table.Name(), QStringLiteral("grdDeltaL"));
     expectCells(table, c.rows);
 }
@@ -212,66 +244,30 @@ TEST_P(LoadTableContents, FillsEveryCell)
 const QList<QStringList> kThreeLines = {
     {"L", "ØD", "100°C"}, {"100", "1.5", "0.12"}, {"150", "0.8", "0.2"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadTableContents,
-    testing::Values(
-        LoadCase{"crlf",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C\r\n100;1.5;0.12\r\n150;0.8;0.2\r\n",
-                 kThreeLines},
-        LoadCase{"lf",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C\n100;1.5;0.12\n150;0.8;0.2\n",
-                 kThreeLines},
-        LoadCase{"cr",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C\r100;1.5;0.12\r150;0.8;0.2\r",
-                 kThreeLines},
-        LoadCase{"mixed_and_no_final_end",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C\r100;1.5;0.12\r\n150;0.8;0.2",
-                 kThreeLines},
-        LoadCase{"cr_cr_lf_is_two_line_ends", "a\r\r\nb", {{"a"}, {""}, {"b"}}},
-        LoadCase{"lf_cr_is_two_line_ends", "a\n\rb\n", {{"a"}, {""}, {"b"}}},
-        LoadCase{"blank_line_is_a_row_of_empty_cells",
-                 "h1;h2\n1;2\n\n3;4\n",
-                 {{"h1", "h2"}, {"1", "2"}, {"", ""}, {"3", "4"}}},
-        LoadCase{
-            "final_blank_line_is_a_row", "h1;h2\n1;2\n\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}}},
-        LoadCase{"header_only",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C\r\n",
-                 {{"L", "ØD", "100°C"}}},
-        LoadCase{"fewer_fields_than_header",
-                 "a;b;c\n1\n4;5\n",
-                 {{"a", "b", "c"}, {"1", "", ""}, {"4", "5", ""}}},
-        LoadCase{"more_fields_than_header_dropped",
-                 "a;b\n1;2;3;4\n;;;\n",
-                 {{"a", "b"}, {"1", "2"}, {"", ""}}},
-        LoadCase{"header_ending_in_separator", "a;b;\n1;2;3\n", {{"a", "b"}, {"1", "2"}}},
-        LoadCase{"header_separator_alone", ";\nx;y\n", {{""}, {"x"}}},
-        LoadCase{"empty_header_line_gives_one_column", "\n1;2\n", {{""}, {""}}},
-        LoadCase{
-            "nul_ends_the_text", QByteArray("a;b\n1;2\0\n3;4\n", 12), {{"a", "b"}, {"1", "2"}}},
-        LoadCase{"blanks_belong_to_fields", " a ; b \n\t1;2 \n", {{" a ", " b "}, {"\t1", "2 "}}},
-        LoadCase{"byte_order_mark_is_part_of_the_first_field",
-                 "\xEF\xBB\xBFL;x\n",
-                 {{QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBFL"), "x"}}},
-        LoadCase{"undefined_code_page_bytes_kept",
-                 "\x81;\x8D;\x8F;\x90;\x9D;\x80\n",
-                 {{QString(QChar(0x81)), QString(QChar(0x8D)), QString(QChar(0x8F)),
-                   QString(QChar(0x90)), QString(QChar(0x9D)), QStringLiteral("€")}}},
-        LoadCase{"version_and_date_header",
-                 "L;\xD8"
-                 "D;100\xB0"
-                 "C;1.0abc;12.05.2004xyz",
-                 {{"L", "ØD", "100°C", "1.0abc", "12.05.2004xyz"}}}),
+// One case a line; tableBytes spells Ø and ° as the Windows-1252 bytes 0xD8 and 0xB0.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTableContents, testing::Values(
+    LoadCase{"crlf", tableBytes("L;ØD;100°C\r\n100;1.5;0.12\r\n150;0.8;0.2\r\n"), kThreeLines},
+    LoadCase{"lf", tableBytes("L;ØD;100°C\n100;1.5;0.12\n150;0.8;0.2\n"), kThreeLines},
+    LoadCase{"cr", tableBytes("L;ØD;100°C\r100;1.5;0.12\r150;0.8;0.2\r"), kThreeLines},
+    LoadCase{"mixed_and_no_final_end", tableBytes("L;ØD;100°C\r100;1.5;0.12\r\n150;0.8;0.2"), kThreeLines},
+    LoadCase{"cr_cr_lf_is_two_line_ends", "a\r\r\nb", {{"a"}, {""}, {"b"}}},
+    LoadCase{"lf_cr_is_two_line_ends", "a\n\rb\n", {{"a"}, {""}, {"b"}}},
+    LoadCase{"blank_line_is_a_row_of_empty_cells", "h1;h2\n1;2\n\n3;4\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}, {"3", "4"}}},
+    LoadCase{"final_blank_line_is_a_row", "h1;h2\n1;2\n\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}}},
+    LoadCase{"header_only", tableBytes("L;ØD;100°C\r\n"), {{"L", "ØD", "100°C"}}},
+    LoadCase{"fewer_fields_than_header", "a;b;c\n1\n4;5\n", {{"a", "b", "c"}, {"1", "", ""}, {"4", "5", ""}}},
+    LoadCase{"more_fields_than_header_dropped", "a;b\n1;2;3;4\n;;;\n", {{"a", "b"}, {"1", "2"}, {"", ""}}},
+    LoadCase{"header_ending_in_separator", "a;b;\n1;2;3\n", {{"a", "b"}, {"1", "2"}}},
+    LoadCase{"header_separator_alone", ";\nx;y\n", {{""}, {"x"}}},
+    LoadCase{"empty_header_line_gives_one_column", "\n1;2\n", {{""}, {""}}},
+    LoadCase{"nul_ends_the_text", QByteArray("a;b\n1;2\0\n3;4\n", 12), {{"a", "b"}, {"1", "2"}}},
+    LoadCase{"blanks_belong_to_fields", " a ; b \n\t1;2 \n", {{" a ", " b "}, {"\t1", "2 "}}},
+    LoadCase{"byte_order_mark_is_part_of_the_first_field", "\xEF\xBB\xBFL;x\n", {{QStringLiteral("ï»¿L"), "x"}}},
+    LoadCase{"undefined_code_page_bytes_kept", "\x81;\x8D;\x8F;\x90;\x9D;\x80\n", {{QStringLiteral("\u0081"), QStringLiteral("\u008D"), QStringLiteral("\u008F"), QStringLiteral("\u0090"), QStringLiteral("\u009D"), QStringLiteral("€")}}},
+    LoadCase{"version_and_date_header", tableBytes("L;ØD;100°C;1.0abc;12.05.2004xyz"), {{"L", "ØD", "100°C", "1.0abc", "12.05.2004xyz"}}}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
 struct EmptyCase
 {
@@ -286,7 +282,7 @@ class LoadTableWithoutLines : public TableFileTest, public testing::WithParamInt
 TEST_P(LoadTableWithoutLines, LeavesTheTableEmptyWithoutAMessage)
 {
     const Table table = load(GetParam().bytes);
-    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
@@ -296,36 +292,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTableWithoutLines,
                          [](const testing::TestParamInfo<EmptyCase> &info) {
                              return std::string(info.param.name);
                          });
-
-TEST_F(TableFileTest, LoaderReadsLinesExactlyLikeSplitLine)
-{
-    // Random lines over an alphabet rich in separators and empty fields; the loader's byte
-    // path must agree with CountFields/SplitLine/SetTableRow on every cell.
-    std::mt19937 random(20240613);
-    const QString alphabet = QStringLiteral(";;;aØ° 1.");
-    for (int round = 0; round < 40; ++round) {
-        QStringList lines;
-        const int lineCount = 1 + static_cast<int>(random() % 12);
-        for (int l = 0; l < lineCount; ++l) {
-            QString line;
-            const int length = static_cast<int>(random() % 10);
-            for (int i = 0; i < length; ++i)
-                line += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
-            lines.append(line);
-        }
-        SCOPED_TRACE(testing::Message() << "lines: " << lines.join(u'|').toStdString());
-        const Table loaded = load(tableBytes(lines.join(u'\n') + u'\n'));
-        const Table expected = tableFromLines(QStringLiteral("x"), lines);
-        ASSERT_EQ(loaded.ColCount(), expected.ColCount());
-        ASSERT_EQ(loaded.RowCount(), expected.RowCount());
-        for (int row = 0; row < expected.RowCount(); ++row) {
-            for (int col = 0; col < expected.ColCount(); ++col) {
-                ASSERT_EQ(loaded.Cells(col, row), expected.Cells(col, row))
-                    << "cell [" << col << ", " << row << "]";
-            }
-        }
-    }
-}
 
 // Every cell of `table` against `rows` (missing cells of a row read as empty), through
 // Cells, CellBytes and the row views alike.
@@ -379,7 +345,7 @@ TEST_F(TableFileTest, ManyEmptyLinesAmongFilledOnesReadBackAndRowsCanBeRewritten
         bytes += end;
     }
     Table table = load(bytes);
-    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     expectSameCells(table, rows, 3);
 
     struct Rewrite
@@ -389,13 +355,13 @@ TEST_F(TableFileTest, ManyEmptyLinesAmongFilledOnesReadBackAndRowsCanBeRewritten
     };
     const int last = static_cast<int>(rows.size()) - 1;
     const Rewrite rewrites[] = {
-        {0, {"first", "row", "again"}},    // more bytes than before, at the front
-        {1, {}},                           // to no cells
-        {2, {"", "", "z"}},                // an empty or filled row gets cells
+        {0, {"first", "row", "again"}},     // more bytes than before, at the front
+        {1, {}},                            // to no cells
+        {2, {"", "", "z"}},                 // an empty or filled row gets cells
         {1500, {"middle", "", "", "more"}}, // surplus field dropped
-        {1500, {"m"}},                     // rewritten twice, fewer cells
-        {last, {"a", "b", "c"}},           // the last row
-        {last - 1, {"", "", ""}},          // empty cells only
+        {1500, {"m"}},                      // rewritten twice, fewer cells
+        {last, {"a", "b", "c"}},            // the last row
+        {last - 1, {"", "", ""}},           // empty cells only
     };
     for (const Rewrite &w : rewrites) {
         SCOPED_TRACE(testing::Message() << "row " << w.row);
@@ -434,8 +400,8 @@ TEST_F(TableFileTest, MissingFileIsReportedWithItsNameAndLeavesTheTableEmpty)
 {
     Table table = tableFromLines(QStringLiteral("grdDeltaPA"), {QStringLiteral("a;b;c")});
     LoadTable(path(QStringLiteral("DeltaPA.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.messages,
-              QStringList{QStringLiteral("Benötigte Datei 'DeltaPA.tab' wurde nicht gefunden!")});
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}));
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
@@ -446,18 +412,18 @@ TEST_F(TableFileTest, FolderOrDanglingLinkOfThatNameCountsAsMissing)
     Table table;
     LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
     LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.messages,
-              (QStringList{QStringLiteral("Benötigte Datei 'DeltaK.tab' wurde nicht gefunden!"),
-                           QStringLiteral("Benötigte Datei 'DeltaL.tab' wurde nicht gefunden!")}));
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaK.tab")},
+                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")}}));
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
-TEST_F(TableFileTest, FileNameIsInsertedLiterally)
+TEST_F(TableFileTest, FileNameIsReportedAsItIsWithoutItsFolder)
 {
     Table table;
-    LoadTable(path(QStringLiteral("Delta%s%1.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.messages,
-              QStringList{QStringLiteral("Benötigte Datei 'Delta%s%1.tab' wurde nicht gefunden!")});
+    LoadTable(path(QStringLiteral("Delta%s%1 ü.tab")), table, u';', reporter);
+    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{{TableLoadFault::FileMissing,
+                                                         QStringLiteral("Delta%s%1 ü.tab")}}));
 }
 
 TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
@@ -490,12 +456,11 @@ TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
 
     for (const Unreadable &c : cases) {
         SCOPED_TRACE(c.how.toStdString());
-        reporter.messages.clear();
+        reporter.reports.clear();
         Table table = tableFromLines(QStringLiteral("t"), {QStringLiteral("a;b;c")});
         LoadTable(path(c.fileName), table, u';', reporter);
-        EXPECT_EQ(reporter.messages,
-                  QStringList{QStringLiteral("Benötigte Datei '%1' konnte nicht gelesen werden!")
-                                  .arg(c.fileName)});
+        EXPECT_EQ(reporter.reports,
+                  (QList<TableLoadReport>{{TableLoadFault::FileUnreadable, c.fileName}}));
         expectCells(table, {{"", ""}, {"", ""}});
     }
     EXPECT_GE(cases.size(), 2) << "neither an I/O error nor a permission check could be made";
@@ -510,23 +475,10 @@ TEST_F(TableFileTest, FilesThatReportNoSizeAreReadToTheirEnd)
         QFile::link(QStringLiteral("/proc/self/status"), path(QStringLiteral("DeltaL.tab"))));
     Table table;
     LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
-    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_EQ(reporter.reports, QList<TableLoadReport>{});
     EXPECT_GT(table.RowCount(), 5);
     EXPECT_TRUE(table.Cells(0, 0).startsWith(QStringLiteral("Name:")))
         << table.Cells(0, 0).toStdString();
-}
-
-TEST_F(TableFileTest, MessagesComeFromTheActiveLanguage)
-{
-    ScopedActiveResourceModule english(std::make_shared<const ResourceModule>(
-        1033, StringTable{{2000, QStringLiteral("Required file '%s' not found!")}}));
-    Table table;
-    LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
-    ::mkfifo(QFile::encodeName(path(QStringLiteral("DeltaK.tab"))).constData(), 0644);
-    LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.messages,
-              (QStringList{QStringLiteral("Required file 'DeltaL.tab' not found!"), QString()}))
-        << "a module without text 2001 shows an empty message";
 }
 
 } // namespace

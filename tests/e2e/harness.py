@@ -2,7 +2,7 @@
 
 Every test gets a fresh copy of the staged program folder (its path holds a blank and a
 non-ASCII character), temporary HOME / XDG folders, a pinned locale, its own Xvfb with a
-window manager (openbox, for the close box and Alt+F4) and its own session D-Bus. Every
+window manager (openbox, for the close box and Alt+F4) and its own session D-Bus (tools/private_session.py). Every
 process started here, and whatever those processes started, is ended when the test ends,
 also when it fails.
 """
@@ -10,9 +10,7 @@ also when it fails.
 import json
 import os
 import re
-import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -24,6 +22,10 @@ from pathlib import Path
 from PIL import Image
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tools"))
+import private_session  # noqa: E402  (found through the path above)
+from private_session import Display, ProcessKeeper, run, wait_until  # noqa: E402
+
 ATSPI_DUMP = HERE / "atspi_dump.py"
 SYSTEM_PYTHON = "/usr/bin/python3"
 
@@ -52,160 +54,11 @@ def missing_tools():
 
 
 # ---------------------------------------------------------------------------------------------
-# Processes
+# Processes, display, window manager, session bus: tools/private_session.py
 
 
-def _children_by_parent():
-    children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as stat:
-                text = stat.read().decode("latin-1")
-        except OSError:
-            continue
-        # The command name may hold blanks and brackets; the fields after its last ')' are fixed.
-        parent = int(text[text.rindex(")") + 2:].split()[1])
-        children.setdefault(parent, []).append(int(entry))
-    return children
-
-
-def process_tree(pid):
-    """The pid and all its descendants, parents first."""
-    children = _children_by_parent()
-    found, queue = [], [pid]
-    while queue:
-        current = queue.pop(0)
-        found.append(current)
-        queue.extend(children.get(current, []))
-    return found
-
-
-def _kill(pids, sig):
-    for pid in pids:
-        try:
-            os.kill(pid, sig)
-        except ProcessLookupError:
-            pass
-
-
-class ProcessKeeper:
-    """Remembers every process a test starts and ends them, children included."""
-
-    def __init__(self):
-        self._processes = []
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, **kwargs)
-        self._processes.append(process)
-        return process
-
-    def stop_all(self):
-        # Collect every tree before ending anything: an orphan is re-parented and lost.
-        trees = [process_tree(p.pid) for p in reversed(self._processes) if p.poll() is None]
-        pids = [pid for tree in trees for pid in tree]
-        _kill(pids, signal.SIGTERM)
-        deadline = time.monotonic() + 3
-        for process in self._processes:
-            try:
-                process.wait(timeout=max(0.1, deadline - time.monotonic()))
-            except subprocess.TimeoutExpired:
-                pass
-        _kill([pid for pid in pids if Path(f"/proc/{pid}").exists()], signal.SIGKILL)
-        for process in self._processes:
-            try:
-                process.wait(timeout=2)
-            except subprocess.TimeoutExpired:
-                pass
-            for stream in (process.stdout, process.stderr, process.stdin):
-                if stream:
-                    stream.close()
-        self._processes.clear()
-
-
-def run(args, env, timeout=10, check=True):
-    result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
-    if check and result.returncode != 0:
-        raise RuntimeError(f"{' '.join(map(str, args))} failed ({result.returncode}): {result.stderr}")
-    return result
-
-
-def wait_until(condition, timeout, interval=0.05, what="condition"):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
-
-
-# ---------------------------------------------------------------------------------------------
-# Display, window manager, session bus
-
-
-class Display:
-    """An Xvfb server on a free display number, with openbox managing its windows."""
-
-    def __init__(self, keeper, scratch, width=1280, height=1024):
-        read_end, write_end = os.pipe()
-        try:
-            self.xvfb = keeper.start(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                start_new_session=True)
-            os.close(write_end)
-            write_end = -1
-            number = b""
-            deadline = time.monotonic() + 15
-            while not number.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                ready, _, _ = select.select([read_end], [], [], max(0, remaining))
-                if not ready:
-                    raise TimeoutError("Xvfb did not report its display number")
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    raise RuntimeError("Xvfb ended before reporting its display number")
-                number += chunk
-        finally:
-            os.close(read_end)
-            if write_end >= 0:
-                os.close(write_end)
-        self.name = f":{int(number.strip())}"
-
-        # The window manager gets folders of its own so that nothing it writes lands in the
-        # program's HOME or configuration folder.
-        wm_home = scratch / "wm-home"
-        wm_home.mkdir()
-        wm_env = dict(os.environ, DISPLAY=self.name, HOME=str(wm_home),
-                      XDG_CONFIG_HOME=str(wm_home / "config"), XDG_CACHE_HOME=str(wm_home / "cache"),
-                      LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        wm_env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        self.wm = keeper.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=wm_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-        env = dict(os.environ, DISPLAY=self.name)
-        wait_until(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env,
-                                              check=False).stdout,
-                   timeout=15, what="the window manager to start")
-
-
-class SessionBus:
+class SessionBus(private_session.SessionBus):
     """A private session D-Bus; optionally with the accessibility bus launched on it."""
-
-    def __init__(self, keeper, env):
-        self.daemon = keeper.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                   start_new_session=True)
-        ready, _, _ = select.select([self.daemon.stdout], [], [], 10)
-        if not ready:
-            raise TimeoutError("dbus-daemon did not report its address")
-        self.address = self.daemon.stdout.readline().decode().strip()
-        if not self.address:
-            raise RuntimeError("dbus-daemon reported no address")
 
     def launch_accessibility(self, keeper, env):
         self.atspi = keeper.start([ATSPI_BUS_LAUNCHER, "--launch-immediately"], env=env,

@@ -1,10 +1,11 @@
-// The integer texts of the language list (its keys, read with textToInt32): any text either
-// gives the value a separate reading of the rules gives, or no value when that reading finds
-// none; a value's own decimal text reads back to it.
+// Integer texts in each of their forms (the language list's keys, list items, string-table
+// ids and stored settings): any text either gives the value a separate reading of the form's
+// rules gives, or no value when that reading finds none; a value's own decimal text reads
+// back to it in every form.
 
 #include "fuzz_check.h"
 
-#include "i18n/integer_text.h"
+#include "core/integer_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,17 +24,19 @@ int digitValue(char16_t c, int base)
     return value < base ? value : -1;
 }
 
-std::optional<qint32> expectedValue(QStringView text)
+std::optional<qint32> expectedValue(QStringView text, Int32TextForm form)
 {
-    while (text.startsWith(u' '))
+    while (form.leadingBlanks && text.startsWith(u' '))
         text = text.mid(1);
     bool negative = false;
-    if (text.startsWith(u'+') || text.startsWith(u'-')) {
+    if ((form.plusSign && text.startsWith(u'+')) || text.startsWith(u'-')) {
         negative = text.front() == u'-';
         text = text.mid(1);
     }
     int base = 10;
-    if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+    if (!form.hexadecimal) {
+        // decimal digits only
+    } else if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
         base = 16;
         text = text.mid(2);
     } else if (text.startsWith(u'$') || text.startsWith(u'x', Qt::CaseInsensitive)) {
@@ -59,17 +62,33 @@ std::optional<qint32> expectedValue(QStringView text)
 
 } // namespace
 
+struct NamedForm
+{
+    const char *name;
+    std::optional<qint32> (*read)(QStringView);
+    Int32TextForm form;
+};
+
+const NamedForm forms[] = {
+    {"platform", textToInt32, {.leadingBlanks = true, .plusSign = true, .hexadecimal = true}},
+    {"whole number", wholeNumberToInt32, {.leadingBlanks = true, .plusSign = true}},
+    {"plain decimal", plainDecimalToInt32, {}},
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const std::optional<qint32> value = textToInt32(text);
-    const std::optional<qint32> expected = expectedValue(text);
-    FUZZ_CHECK(value == expected,
-               QStringLiteral("'%1' gave %2, expected %3")
-                   .arg(text, value ? QString::number(*value) : QStringLiteral("none"),
-                        expected ? QString::number(*expected) : QStringLiteral("none")));
-    if (value)
-        FUZZ_CHECK(textToInt32(QString::number(*value)) == value, text);
+    for (const NamedForm &form : forms) {
+        const std::optional<qint32> value = form.read(text);
+        const std::optional<qint32> expected = expectedValue(text, form.form);
+        FUZZ_CHECK(value == expected,
+                   QStringLiteral("%1 form: '%2' gave %3, expected %4")
+                       .arg(QString::fromLatin1(form.name), text,
+                            value ? QString::number(*value) : QStringLiteral("none"),
+                            expected ? QString::number(*expected) : QStringLiteral("none")));
+        if (value)
+            FUZZ_CHECK(form.read(QString::number(*value)) == value, text);
+    }
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "fuzz_check.h"
 
-#include "i18n/integer_text.h"
+#include "core/integer_text.h"
 #include "i18n/language_list.h"
 #include "i18n/profile_reader.h"
 

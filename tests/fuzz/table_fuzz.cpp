@@ -1,12 +1,14 @@
 // Table files: the input's first byte picks the field separator (";" mostly, as the program
 // uses), the rest is the file. LoadTable must fill the Table exactly as a plain line-by-line
-// reading with CountFields and SplitLine would, report nothing for a readable file, and the
-// queries must find what the Table holds.
+// reading would - the lines cut by TableFields::forEachLine, each line read with CountFields
+// and SplitLine into text cells - report nothing for a readable file, and the queries must
+// find what the Table holds.
 
 #include "fuzz_check.h"
 
 #include "core/cp1252.h"
 #include "core/table.h"
+#include "core/table_fields.h"
 #include "core/table_file.h"
 #include "core/table_load_reporter.h"
 #include "core/table_queries.h"
@@ -25,28 +27,23 @@ QString *tablePath = nullptr;
 class CollectingReporter final : public TableLoadReporter
 {
 public:
-    void reportError(const QString &message) override { messages.append(message); }
+    void reportError(TableLoadFault, const QString &fileName) override
+    {
+        messages.append(fileName);
+    }
     QStringList messages;
 };
 
-// The file's lines as LoadTable reads them: up to the first NUL, ended by CR LF, LF or CR,
-// a line end at the very end starting no further line.
+// The file's lines up to the first NUL, cut by the line rules the loader uses, as texts.
 QStringList linesOf(QByteArrayView bytes)
 {
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes = bytes.first(nul);
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.append(Cp1252::decode(bytes.sliced(start, i - start)));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.append(Cp1252::decode(bytes.sliced(start)));
+    TableFields::forEachLine(bytes.data(), bytes.data() + bytes.size(),
+                             [&lines](const char *begin, const char *end) {
+                                 lines.append(Cp1252::decode(QByteArrayView(begin, end)));
+                             });
     return lines;
 }
 

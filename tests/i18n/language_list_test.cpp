@@ -1,8 +1,5 @@
 #include "i18n/language_list.h"
 
-#include "core/text_ids.h"
-#include "core/text_resources.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -96,28 +93,6 @@ TEST_F(LanguageListTest, MissingFileOrSectionGivesAnEmptyList)
     list = readLanguageList(exeDir, applicationFilePath);
     EXPECT_TRUE(list.items.isEmpty()) << describe(list.items);
     EXPECT_TRUE(list.invalidKeys.isEmpty());
-}
-
-class NotAnIntegerMessageTest : public testing::Test
-{
-protected:
-    void TearDown() override { ActiveResourceModule::set(nullptr); }
-};
-
-TEST_F(NotAnIntegerMessageTest, NamesTheKeyInTheActiveLanguage)
-{
-    ActiveResourceModule::set(nullptr);
-    EXPECT_EQ(notAnIntegerMessage(QStringLiteral("Deutsch")),
-              QString::fromUtf8("'Deutsch' ist kein gültiger Integerwert"));
-    EXPECT_EQ(notAnIntegerMessage(QStringLiteral("%s %1 %%")),
-              QString::fromUtf8("'%s %1 %%' ist kein gültiger Integerwert"))
-        << "the key is inserted literally";
-
-    ActiveResourceModule::set(std::make_shared<ResourceModule>(
-        1033,
-        StringTable{{TextId::NotAnInteger, QStringLiteral("'%s' is not a valid integer value")}}));
-    EXPECT_EQ(notAnIntegerMessage(QStringLiteral("abc")),
-              QStringLiteral("'abc' is not a valid integer value"));
 }
 
 } // namespace

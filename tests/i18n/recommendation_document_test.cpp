@@ -91,6 +91,17 @@ TEST_F(RecommendationTest, DocumentAddedOrRemovedLaterIsSeenAtTheNextCall)
     EXPECT_EQ(GetRecommendationFile(applicationFilePath, 1031), QString());
 }
 
+#if !defined(Q_OS_WIN)
+TEST_F(RecommendationTest, BackslashInTheExecutableNameIsNoFolderDelimiter)
+{
+    // The document is looked for in the program's folder, as the tables are, even when the
+    // executable's name holds a backslash (an ordinary character of a name here).
+    createDocument(germanDocument);
+    EXPECT_EQ(GetRecommendationFile(exeDir + QStringLiteral("Ther\\mexa"), 1031),
+              exeDir + germanDocument);
+}
+#endif
+
 TEST_F(RecommendationTest, DocumentIsLookedForBesideTheExecutableNotInTheWorkingFolder)
 {
     createDocument(englishDocument);

@@ -1,7 +1,5 @@
 #include "i18n/remembered_language.h"
 
-#include "core/text_resources.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -307,12 +305,5 @@ TEST_F(RememberedLanguageTest, WriteErrorWhileSavingIsReported)
     EXPECT_TRUE(readSettingsFile().isEmpty()) << "nothing may have been written";
 }
 #endif
-
-TEST_F(RememberedLanguageTest, StoreFailedMessageNamesTheValue)
-{
-    ActiveResourceModule::set(nullptr);
-    EXPECT_EQ(RememberedLanguage::storeFailedMessage(),
-              QString::fromUtf8("Fehler beim Setzen der Daten für 'Language'"));
-}
 
 } // namespace

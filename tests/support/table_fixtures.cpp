@@ -17,7 +17,7 @@ Table tableFromLines(const QString &name, const QStringList &lines)
     table.setColCount(std::max(fieldCount, 1));
     table.setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < lines.size(); ++row)
-        SetTableRow(table, SplitLine(lines.at(row), fieldCount, separator), row);
+        table.setRow(row, SplitLine(lines.at(row), fieldCount, separator));
     return table;
 }
 

@@ -9,10 +9,12 @@
 #include "ui/kit/description_reader.h"
 #include "ui/kit/tlabel.h"
 
+#include <thermexa_version.h>
+
 namespace {
 
 // Shown instead of text 5001, which the window never uses.
-const QString productVersionText = QStringLiteral("Version: 3.3.0.0");
+const QString productVersionText = QStringLiteral("Version: " THERMEXA_VERSION);
 
 void ShowTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
 {

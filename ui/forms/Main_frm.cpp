@@ -3,6 +3,7 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/program_location.h"
 #include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
@@ -15,6 +16,7 @@
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/combo_selection_list.h"
 #include "ui/forms/desktop_document_opener.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
@@ -40,7 +42,8 @@
 
 namespace {
 
-// Shows each table-file error as it happens, so the boxes appear in file order.
+// Shows each table-file error as it happens, so the boxes appear in file order; the text is
+// looked up in the active language as the box is shown.
 class PresentingReporter final : public TableLoadReporter
 {
 public:
@@ -48,7 +51,10 @@ public:
         : FParent(parent), FPresent(present)
     {
     }
-    void reportError(const QString &message) override { FPresent(FParent, message); }
+    void reportError(TableLoadFault fault, const QString &fileName) override
+    {
+        FPresent(FParent, tableLoadErrorText(fault, fileName));
+    }
 
 private:
     QWidget *FParent;
@@ -141,7 +147,7 @@ void TfrmMain::BuildLanguageMenu()
 {
     const LanguageList languages = readLanguageList(FExeDir, FApplicationFilePath);
     for (const QString &key : languages.invalidKeys)
-        FShowError(this, notAnIntegerMessage(key));
+        FShowError(this, notAnIntegerText(key));
     for (const LanguageListItem &language : languages.items) {
         auto *item = new TMenuItem(mniSprache);
         item->setCaption(language.caption);
@@ -204,7 +210,7 @@ void TfrmMain::StoreLanguage()
 {
     const std::unique_ptr<QSettings> settings = FOpenSettings();
     if (!settings || !RememberedLanguage(*settings).store(CurrentLanguage()))
-        FShowError(this, RememberedLanguage::storeFailedMessage());
+        FShowError(this, languageStoreFailedText());
 }
 
 void TfrmMain::LoadTables()

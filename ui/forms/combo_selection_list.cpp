@@ -29,5 +29,10 @@ void ComboSelectionList::setItems(const QStringList &items)
 
 void ComboSelectionList::Append(const QString &item)
 {
+    // A drop-down list selects the first item added to it when empty; the list builders'
+    // lists keep their selection, so that choice is taken back.
+    const int selected = FCombo.ItemIndex();
     FCombo.addItem(item);
+    if (FCombo.ItemIndex() != selected)
+        FCombo.setItemIndex(selected);
 }

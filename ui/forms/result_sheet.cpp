@@ -1,11 +1,12 @@
 #include "ui/forms/result_sheet.h"
 
 #include "core/main_tables.h"
-#include "core/product_version.h"
 #include "core/table_queries.h"
 #include "core/text_format.h"
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+
+#include <thermexa_version.h>
 
 #include <QDateTime>
 #include <QFont>
@@ -86,7 +87,8 @@ ResultSheet CollectResultSheet(const ResultReport &report, const MainTables *tab
 {
     ResultSheet sheet;
     sheet.productName = LoadText(TextId::ProductName);
-    sheet.productVersion = formatMessage(LoadText(TextId::SheetProductVersion), {ProductVersion()});
+    sheet.productVersion =
+        formatMessage(LoadText(TextId::SheetProductVersion), {QStringLiteral(THERMEXA_VERSION)});
     sheet.title = LoadText(TextId::SheetTitle);
     sheet.printedAt = formatMessage(LoadText(TextId::SheetPrintedAt),
                                     {regional.toString(printedAt, QLocale::ShortFormat)});

@@ -16,7 +16,10 @@ class ComponentRegistry
 public:
     using Factory = std::function<QObject *(QObject *parent)>;
 
-    void add(const QString &className, Factory factory) { m_factories.insert(className, std::move(factory)); }
+    void add(const QString &className, Factory factory)
+    {
+        m_factories.insert(className, std::move(factory));
+    }
     bool contains(const QString &className) const { return m_factories.contains(className); }
     // Null when the class is unknown.
     QObject *create(const QString &className, QObject *parent) const

@@ -1,7 +1,6 @@
 // Prints whether the file named by its argument stands beside this executable, found the way
 // the program finds its files; the tests copy it into folders with odd names and run it
 // from elsewhere.
-#include "core/main_tables.h"
 #include "core/program_location.h"
 
 #include <QCoreApplication>

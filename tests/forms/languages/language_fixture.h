@@ -4,8 +4,8 @@
 // language modules and their sources, module files put together in a test, and a test base
 // that leaves the built-in texts active.
 
-#include "support/printers.h"
 #include "support/program_folder.h"
+#include "support/qt_printers.h"
 #include "support/started_program.h"
 
 #include <gtest/gtest.h>

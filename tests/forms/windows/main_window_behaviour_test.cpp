@@ -9,10 +9,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QLocale>
+#include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -48,12 +50,6 @@ QStringList shownResults(const TfrmMain &window)
     for (const char *name : resultFields)
         texts.append(component<TLabel>(&window, QString::fromLatin1(name))->Caption());
     return texts;
-}
-
-// A length as the result fields show it under German regional settings.
-QString millimetres(const QString &tableText)
-{
-    return QLocale().toString(tableText.toDouble(), 'f', 3) + QStringLiteral(" mm");
 }
 
 class MainWindowBehaviour : public testing::Test
@@ -104,12 +100,17 @@ TEST_F(MainWindowBehaviour, ArrowKeysInAClosedListRecalculateOncePerStep)
     const int start = cmbDL->ItemIndex();
     ASSERT_EQ(start, 0) << "the shortest nozzle is the default";
     QSignalSpy changes(cmbDL, &TFlatComboBox::OnChange);
+    // The sample tables' nozzle lengths start 40, 50, 63, 80; L shows under German settings.
     const struct
     {
         Qt::Key key;
         int index;
-    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
-                 {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 0}};
+        const char *shown;
+    } steps[] = {
+        {Qt::Key_Down, 1, "50,000 mm"}, {Qt::Key_Down, 2, "63,000 mm"},
+        {Qt::Key_Down, 3, "80,000 mm"}, {Qt::Key_Up, 2, "63,000 mm"},
+        {Qt::Key_Up, 1, "50,000 mm"},   {Qt::Key_Up, 0, "40,000 mm"},
+    };
     int expectedChanges = 0;
     for (const auto &step : steps) {
         SCOPED_TRACE(step.index);
@@ -117,7 +118,7 @@ TEST_F(MainWindowBehaviour, ArrowKeysInAClosedListRecalculateOncePerStep)
         ++expectedChanges;
         EXPECT_EQ(cmbDL->ItemIndex(), step.index);
         EXPECT_EQ(changes.count(), expectedChanges);
-        EXPECT_EQ(lblDL->Caption(), millimetres(cmbDL->Text()));
+        EXPECT_EQ(lblDL->Caption(), QString::fromUtf8(step.shown));
     }
     // At the first entry Up changes nothing and computes nothing.
     QTest::keyClick(cmbDL, Qt::Key_Up);
@@ -130,13 +131,14 @@ TEST_F(MainWindowBehaviour, ChangingOnlyTheGateDiameterChangesOnlyTheElongationR
     ASSERT_TRUE(program.showMain());
     TFlatComboBox *cmbAP = list(program, "cmbAP");
     cmbAP->setFocus(Qt::TabFocusReason);
-    const QStringList before = shownResults(program.main());
+    // Defaults L 40, ØD 0.8, T 100, H 36, PA 55 (no correction); then ØD 1.0. L, ΔL, K, L + ΔL
+    // from the sample tables.
+    EXPECT_EQ(shownResults(program.main()),
+              (QStringList{"40,000 mm", "0,399 mm", "0,022 mm", "40,399 mm"}));
     QTest::keyClick(cmbAP, Qt::Key_Down);
-    const QStringList after = shownResults(program.main());
-    EXPECT_EQ(after[0], before[0]) << "L";
-    EXPECT_NE(after[1], before[1]) << "ΔL";
-    EXPECT_EQ(after[2], before[2]) << "K";
-    EXPECT_NE(after[3], before[3]) << "L + ΔL";
+    EXPECT_EQ(cmbAP->Text(), QStringLiteral("1.0"));
+    EXPECT_EQ(shownResults(program.main()),
+              (QStringList{"40,000 mm", "0,240 mm", "0,022 mm", "40,240 mm"}));
 }
 
 TEST_F(MainWindowBehaviour, EachListOpensBelowItsFieldWithAtMostEightEntries)
@@ -189,6 +191,22 @@ TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsZeros)
     }
     ASSERT_TRUE(program.showMain());
     EXPECT_EQ(shownResults(program.main()), QStringList(4, QStringLiteral("0,000 mm")));
+}
+
+TEST(MainWindowWithoutTables, ATableFileThatCannotBeReadIsReportedAsUnreadable)
+{
+    // A pipe of the table's name exists but is no file to read.
+    ProgramFolder folder;
+    folder.copyTables();
+    folder.removeFile(QStringLiteral("DeltaK.tab"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("DeltaK.tab"))).constData(),
+                       0644),
+              0);
+    StartedProgram program(folder);
+    EXPECT_EQ(
+        program.errors(),
+        QStringList({QStringLiteral("Language file not found!"),
+                     QStringLiteral("Benötigte Datei 'DeltaK.tab' konnte nicht gelesen werden!")}));
 }
 
 TEST_F(MainWindowBehaviour, ResultFieldsGrowToTheLeftKeepingTheirRightEdge)

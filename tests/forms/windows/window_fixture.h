@@ -3,8 +3,8 @@
 // What the window tests build on: the shared program folder and started program, and two
 // readings of the windows only these tests need (the painted client area, the status text).
 
-#include "support/printers.h"
 #include "support/program_folder.h"
+#include "support/qt_printers.h"
 #include "support/started_program.h"
 #include "support/window_parts.h"
 

@@ -4,20 +4,13 @@
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "support/qt_printers.h"
 #include "ui/kit/component_registry.h"
 #include "ui/kit/description_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
-
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

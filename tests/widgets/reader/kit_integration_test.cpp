@@ -4,6 +4,7 @@
 #include "kit_test_windows.h"
 
 #include "core/formtext/form_parser.h"
+#include "support/qt_printers.h"
 #include "ui/kit/component_registry.h"
 #include "ui/kit/description_reader.h"
 #include "ui/kit/kit_components.h"
@@ -16,12 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Outside any namespace: the resource initialiser is declared where this runs.
 static void initBuiltInForms()
@@ -182,6 +177,64 @@ QString translatedMainDescription()
     text.replace(QStringLiteral("'&Datei'"), QStringLiteral("'&File'"));
     text.replace(QStringLiteral("'&Beenden'"), QStringLiteral("'E&xit'"));
     return text;
+}
+
+// Every setting a real description names must exist on its class with that name: the reader
+// refuses unknown settings, so reading both built-in descriptions with the kit's controls in
+// every mode proves each of them, and the next test shows that a name missing from a class is
+// refused for every entry of both windows.
+TEST_F(KitIntegration, BothRealDescriptionsReadInEveryMode)
+{
+    const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> windows[] = {
+        {"TfrmMain", [this] { return build<KitTestMainWindow>(QStringLiteral("TfrmMain")); }},
+        {"TfrmInfo", [this] { return build<KitTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
+    };
+    for (const auto &[windowClass, make] : windows) {
+        SCOPED_TRACE(windowClass);
+        const std::unique_ptr<TForm> window = make();
+        const QString text = builtInDescription(QString::fromLatin1(windowClass));
+        for (DescriptionReadMode mode :
+             {DescriptionReadMode::Check, DescriptionReadMode::AsInherited}) {
+            SCOPED_TRACE(mode == DescriptionReadMode::Check ? "check" : "as inherited");
+            const DescriptionReadResult result = readDescription(window.get(), text, mode);
+            EXPECT_TRUE(result.ok) << show(result);
+        }
+    }
+}
+
+TEST_F(KitIntegration, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptions)
+{
+    const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> windows[] = {
+        {"TfrmMain", [this] { return build<KitTestMainWindow>(QStringLiteral("TfrmMain")); }},
+        {"TfrmInfo", [this] { return build<KitTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
+    };
+    for (const auto &[windowClass, make] : windows) {
+        SCOPED_TRACE(windowClass);
+        const std::unique_ptr<TForm> window = make();
+        const QString text = builtInDescription(QString::fromLatin1(windowClass));
+        const FormParseResult parsed = parseFormText(QStringView(text));
+        ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
+        forEachEntry(*parsed.root, [&](const FormObject &entry) {
+            SCOPED_TRACE(entry.name.toStdString());
+            // The unknown setting goes first into the entry, right after its opening line.
+            const QString opening =
+                QStringLiteral("object %1: %2\n").arg(entry.name, entry.className);
+            const qsizetype at = text.indexOf(opening);
+            ASSERT_GE(at, 0);
+            const QString faulty =
+                QString(text).insert(at + opening.size(), QStringLiteral("Gibtsnicht = 1\n"));
+            for (DescriptionReadMode mode :
+                 {DescriptionReadMode::Check, DescriptionReadMode::AsInherited}) {
+                const DescriptionReadResult result = readDescription(window.get(), faulty, mode);
+                EXPECT_FALSE(result.ok);
+                EXPECT_EQ(result.message,
+                          QStringLiteral("Fehler beim Lesen von %1.Gibtsnicht: Eigenschaft "
+                                         "Gibtsnicht existiert nicht")
+                              .arg(entry.name))
+                    << show(result);
+            }
+        });
+    }
 }
 
 TEST_F(KitIntegration, TranslatedCopyIsCheckedThenReadInPlace)

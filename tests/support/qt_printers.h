@@ -1,6 +1,6 @@
 #pragma once
 
-// How GoogleTest prints the Qt values the window tests compare.
+// How GoogleTest prints the Qt values the tests compare: readable text instead of bytes.
 
 #include <QRect>
 #include <QString>

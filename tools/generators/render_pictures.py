@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders Thermexa's pictures from the sources in this folder.
+"""Renders Thermexa's pictures from their sources in resources/pictures/.
 
 The small pictures (icon, button glyphs, the Delta and less-or-equal signs) are
 pixel art: each is a character grid below, one character per pixel, mapped to
@@ -18,8 +18,10 @@ and a scalable SVG) are drawn from the program icon's pixel grid as well.
 Every output depends only on these sources and the installed fonts, so a
 second run gives byte-identical files.
 
-Usage: render_pictures.py [--preview DIR] [--check-desktop-icons]
+Usage: render_pictures.py [--preview DIR] [--verify] [--check-desktop-icons]
   --preview DIR          also write PNG previews (small pictures scaled up) into DIR
+  --verify               write nothing; check the committed pictures against what the
+                         program relies on (size, format, depth, key pixels), exit 1 on a fault
   --check-desktop-icons  write nothing; compare packaging/icons with what would be
                          rendered and exit 1 on any difference
 """
@@ -34,7 +36,9 @@ from pathlib import Path
 
 from PIL import Image
 
-HERE = Path(__file__).resolve().parent
+SOURCE_DIR = Path(__file__).resolve().parents[2]
+# The sources (SVG files) and the rendered pictures, which the build embeds.
+HERE = SOURCE_DIR / "resources" / "pictures"
 
 # --------------------------------------------------------------------------
 # Palettes
@@ -432,7 +436,7 @@ def verify():
 # --------------------------------------------------------------------------
 
 DESKTOP_ICON_NAME = "de.norvalen.Thermexa"
-DESKTOP_ICON_DIR = HERE.parent.parent / "packaging" / "icons" / "hicolor"
+DESKTOP_ICON_DIR = SOURCE_DIR / "packaging" / "icons" / "hicolor"
 DESKTOP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # The grid is blown up this many times before each size is taken from it by area averaging.
 DESKTOP_ICON_ZOOM = 24
@@ -536,13 +540,19 @@ def write_preview(directory, name, path, zoom):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", type=Path, help="write PNG previews into this folder")
+    parser.add_argument("--verify", action="store_true",
+                        help="check the committed pictures against the program's needs, write nothing")
     parser.add_argument("--check-desktop-icons", action="store_true",
                         help="compare packaging/icons with the icon grid, write nothing")
     args = parser.parse_args()
+    if args.verify:
+        verify()
+        print(f"pictures fit what the program relies on: {HERE}")
+        return
     if args.check_desktop_icons:
         problems = check_desktop_icons(DESKTOP_ICON_DIR)
         if problems:
-            sys.exit("desktop icons out of date (tools/render-pictures.sh renders them):\n"
+            sys.exit("desktop icons out of date (tools/generators/render-pictures.sh renders them):\n"
                      + "\n".join(problems))
         print(f"desktop icons match the icon grid: {DESKTOP_ICON_DIR}")
         return

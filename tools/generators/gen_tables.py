@@ -2,10 +2,11 @@
 """Writes Thermexa's three engineering tables DeltaL.tab, DeltaK.tab and DeltaPA.tab.
 
 Usage:
-    tools/gen_tables.py            write the tables into data/
-    tools/gen_tables.py --check    compare data/ with what this script would write (exit 1 on a
-                                   difference), e.g. after editing a table by hand
-    tools/gen_tables.py --out DIR  write into DIR instead of data/
+    tools/generators/gen_tables.py            write the tables into data/
+    tools/generators/gen_tables.py --check    compare data/ with what this script would write
+                                              (exit 1 on a difference), e.g. after editing a
+                                              table by hand
+    tools/generators/gen_tables.py --out DIR  write into DIR instead of data/
 
 The output is deterministic: the same script always gives the same bytes.
 
@@ -262,7 +263,7 @@ def all_tables():
 
 
 def main():
-    default_out = Path(__file__).resolve().parent.parent / "data"
+    default_out = Path(__file__).resolve().parents[2] / "data"
     parser = argparse.ArgumentParser(description="Write Thermexa's engineering tables.")
     parser.add_argument("--out", type=Path, default=default_out, help="target folder")
     parser.add_argument("--check", action="store_true", help="compare instead of writing")

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+
+// 32-bit signed integers read from text: the one reader behind every integer the program takes
+// from a text. The forms differ only in what may stand around the decimal digits; each place
+// names the form it reads. Every form: at least one digit, nothing after the digits, and a
+// value outside the 32-bit signed range gives no value, however many digits the text has.
+struct Int32TextForm
+{
+    bool leadingBlanks = false; // spaces (U+0020 only) before the sign or the digits
+    bool plusSign = false;      // "+" as well as "-" may precede the digits
+    bool hexadecimal = false;   // hexadecimal digits after "$", "x", "X", "0x" or "0X"
+};
+
+std::optional<qint32> parseInt32(QStringView text, Int32TextForm form);
+
+// The platform's integer texts (the language list's keys): leading blanks, an optional "+" or
+// "-", then decimal digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X".
+std::optional<qint32> textToInt32(QStringView text);
+
+// A whole number as a list item shows it: leading blanks, an optional "+" or "-", decimal
+// digits only.
+std::optional<qint32> wholeNumberToInt32(QStringView text);
+
+// A plain decimal integer as a program writes it (string-table ids, stored settings): an
+// optional "-" and decimal digits, nothing else.
+std::optional<qint32> plainDecimalToInt32(QStringView text);

@@ -1,6 +1,0 @@
-#include "core/product_version.h"
-
-QString ProductVersion()
-{
-    return QStringLiteral(THERMEXA_VERSION);
-}
