@@ -106,14 +106,13 @@ void TfrmMain::KeepExitMarkedInTheFileMenu()
     const auto *print = FindComponent<TMenuItem>(this, "Drucken1");
     const auto *exit = FindComponent<TMenuItem>(this, "Beenden1");
     QMenu *menu = file->submenu();
-    auto opening = std::make_shared<bool>(false);
-    connect(menu, &QMenu::aboutToShow, this, [this, opening] {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
         // Still opening until the events of this turn are done.
-        *opening = true;
-        QTimer::singleShot(0, this, [opening] { *opening = false; });
+        FFileMenuOpening = true;
+        QTimer::singleShot(0, this, [this] { FFileMenuOpening = false; });
     });
-    connect(menu, &QMenu::hovered, this, [menu, print, exit, opening](QAction *action) {
-        if (std::exchange(*opening, false) && action == print->qAction())
+    connect(menu, &QMenu::hovered, this, [this, menu, print, exit](QAction *action) {
+        if (std::exchange(FFileMenuOpening, false) && action == print->qAction())
             menu->setActiveAction(exit->qAction());
     });
 }

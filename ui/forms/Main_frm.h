@@ -135,6 +135,8 @@ private:
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
     QPointer<TfrmInfo> FInfo;
+    // From the File menu's opening to the end of that turn of the event loop.
+    bool FFileMenuOpening = false;
 
     TFlatComboBox *cmbDL = nullptr;
     TFlatComboBox *cmbPA = nullptr;
