@@ -452,7 +452,8 @@ TEST_F(ResultSheetPrinting, FileMenuOpenedByKeyboardStillMarksExitSoEnterCloses)
 
     QTest::keyClick(&program.main(), Qt::Key_D, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << "Alt+D opens the File menu";
-    EXPECT_EQ(menu->activeAction(), exit->qAction());
+    // Stop here otherwise: Enter on another item would open its dialog.
+    ASSERT_EQ(menu->activeAction(), exit->qAction());
     // Enter runs the marked item: the window closes.
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program.main().isVisible(); }));
