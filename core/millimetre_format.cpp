@@ -59,13 +59,12 @@ std::string roundedDigits(double magnitude)
 
 } // namespace
 
-QString formatMillimetres(double value, const QString &decimalSeparator)
+QString formatMillimetreValue(double value, const QString &decimalSeparator)
 {
-    const QString unit = QStringLiteral(" mm");
     if (std::isnan(value))
-        return QStringLiteral("NAN") + unit;
+        return QStringLiteral("NAN");
     if (std::isinf(value))
-        return (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF")) + unit;
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     const std::string digits = roundedDigits(std::fabs(value));
     const bool roundedToZero = digits.find_first_not_of('0') == std::string::npos;
@@ -77,5 +76,10 @@ QString formatMillimetres(double value, const QString &decimalSeparator)
     text += QString::fromLatin1(digits.data(), static_cast<qsizetype>(integerDigits));
     text += decimalSeparator;
     text += QString::fromLatin1(digits.data() + integerDigits, Decimals);
-    return text + unit;
+    return text;
+}
+
+QString formatMillimetres(double value, const QString &decimalSeparator)
+{
+    return formatMillimetreValue(value, decimalSeparator) + QStringLiteral(" mm");
 }

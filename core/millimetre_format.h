@@ -8,3 +8,7 @@
 // between the integer part and the decimals, then " mm". A value that is not finite is
 // written "INF", "-INF" or "NAN" before " mm".
 QString formatMillimetres(double value, const QString &decimalSeparator);
+
+// The number part of formatMillimetres alone, without the unit ("150,527"): what a copied
+// result line holds in its value column.
+QString formatMillimetreValue(double value, const QString &decimalSeparator);

@@ -21,6 +21,36 @@ inline constexpr int ProductName = 5000;
 inline constexpr int ProductVersionUnused = 5001;
 inline constexpr int CreditLine = 5002;
 
+// The result sheet and the copied results. The names, units and the note read as the main
+// window shows them; the table heads as the information window shows them.
+inline constexpr int SheetTitle = 6000;          // "Ergebnisblatt"
+inline constexpr int SheetProductVersion = 6001; // "Version %s"
+inline constexpr int SheetPrintedAt = 6002;      // "Gedruckt am %s"
+inline constexpr int SheetSelections = 6003;     // heading of the five chosen values
+inline constexpr int SheetResults = 6004;        // heading of the four results
+inline constexpr int SheetTables = 6005;         // heading of the three tables
+inline constexpr int NameNozzleLength = 6010;    // "Düsenlänge L"
+inline constexpr int NameTipAngle = 6011;        // "Spitzenwinkel PA"
+inline constexpr int NameGateDiameter = 6012;    // "Angusspunkt ØD"
+inline constexpr int NameManifoldHeight = 6013;  // "Verteilerhöhe H"
+inline constexpr int NameTemperature = 6014;     // "Temperaturdifferenz T"
+inline constexpr int ResultAirGap = 6020;        // "K"
+inline constexpr int ResultExpansion = 6021;     // "ΔL"
+inline constexpr int ResultNozzleLength = 6022;  // "L"
+inline constexpr int ResultColdLength = 6023;    // "L + ΔL"
+inline constexpr int AboutAirGap = 6024;         // what K is, shown beside it on the sheet
+inline constexpr int AboutExpansion = 6025;
+inline constexpr int AboutNozzleLength = 6026;
+inline constexpr int AboutColdLength = 6027;
+inline constexpr int UnitMillimetre = 6030;    // "mm"
+inline constexpr int UnitDegree = 6031;        // "°"
+inline constexpr int UnitDegreeCelsius = 6032; // "°C"
+inline constexpr int GateDiameterNote = 6040;  // the note of the ØD block
+inline constexpr int TableFileHead = 6050;     // "Datendatei:"
+inline constexpr int TableVersionHead = 6051;  // "Datenversion:"
+inline constexpr int TableDateHead = 6052;     // "Datum:"
+inline constexpr int SheetNotPrinted = 6060;   // the printer or PDF file could not be opened
+
 // Platform texts (61092..65535): message boxes, the window-description reader and
 // conversion errors. They sit in the string table so that language modules translate them.
 inline constexpr int ErrorTitle = 65100;           // "Fehler"

@@ -52,6 +52,9 @@ TEST(FormatMillimetres, RoundsHalvesAwayFromZeroWithTheGivenSeparator)
         SCOPED_TRACE(testing::Message() << "value " << std::setprecision(17) << c.value);
         EXPECT_EQ(formatMillimetres(c.value, QStringLiteral(",")), QString::fromUtf8(c.german));
         EXPECT_EQ(formatMillimetres(c.value, QStringLiteral(".")), QString::fromUtf8(c.english));
+        // The value alone is the same text without its unit.
+        EXPECT_EQ(formatMillimetreValue(c.value, QStringLiteral(",")),
+                  QString::fromUtf8(c.german).chopped(3));
     }
 }
 

@@ -5,6 +5,7 @@ fixed layout. The result blocks start at x 154; the K block's panel at y 4,
 the L block's at y 149.
 """
 
+import shutil
 import subprocess
 from io import BytesIO
 
@@ -260,6 +261,43 @@ class ScaledWindows(harness.ThermexaTestCase):
                 # Bold scaled keeps the unscaled bold's weight: ink grows with the area.
                 self.assertGreaterEqual(ink, 0.95 * unscaled * scale * scale,
                                         f"{ink} caption pixels at {scale}x, {unscaled} at 1x")
+
+
+class ResultsOnTheClipboard(harness.ThermexaTestCase):
+    """Ctrl+C in the running program, read back from the X clipboard with xclip."""
+
+    NAMES = ["Düsenlänge L", "Spitzenwinkel PA", "Angusspunkt ØD", "Verteilerhöhe H",
+             "Temperaturdifferenz T", "K", "ΔL", "L", "L + ΔL"]
+    UNITS = ["mm", "°", "mm", "mm", "°C", "mm", "mm", "mm", "mm"]
+
+    def test_ctrl_c_puts_the_values_and_results_on_the_clipboard_and_writes_no_file(self):
+        self.assertIsNotNone(shutil.which("xclip"), "xclip is needed (Debian package xclip)")
+        session = self.session()
+        session.start_main_window()
+        written = session.files_written()
+        session.chord("ctrl", "c")
+        lines = []
+
+        def pasted():
+            result = session.x(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                               check=False)
+            lines[:] = result.stdout.split("\n")
+            return result.returncode == 0 and len(lines) == 10
+
+        harness.wait_until(pasted, timeout=5, what="the results on the clipboard")
+        self.assertEqual(lines[9], "", "every line ends with a line feed")
+        fields = [line.split("\t") for line in lines[:9]]
+        self.assertEqual([f[0] for f in fields], self.NAMES)
+        self.assertEqual([f[2] for f in fields], self.UNITS)
+        self.assertTrue(all(f[1] for f in fields[:5]), f"a chosen value is empty: {fields}")
+        for name, value, _ in fields[5:]:
+            self.assertRegex(value, r"^-?\d+,\d{3}$", f"{name} in German regional format")
+        # The copied lengths are the window's: L + ΔL is the sum of L and ΔL.
+        number = {name: float(value.replace(",", ".")) for name, value, _ in fields[5:]}
+        self.assertAlmostEqual(number["L + ΔL"], number["L"] + number["ΔL"], delta=0.0011)
+        self.assertEqual(number["L"], float(fields[0][1].replace(",", ".")))
+        self.assertEqual(session.files_written(), written, "copying writes no file")
+
 
 if __name__ == "__main__":
     harness.main()

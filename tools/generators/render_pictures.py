@@ -8,7 +8,9 @@ program needs exact 4-bit palettes that PIL does not write.
 
 The logo and the assembly drawing are SVG files (logo.svg, assembly.svg),
 rendered at four times their size with rsvg-convert and scaled down with a
-Lanczos filter, so lines and lettering come out smooth and crisp.
+Lanczos filter, so lines and lettering come out smooth and crisp. The result
+sheet prints the drawing from assembly_print.png: the same source at four
+times the window's size (256 colours, so it stays small).
 
 The desktop's icons (packaging/icons/hicolor: PNG files of 16 to 256 pixels
 and a scalable SVG) are drawn from the program icon's pixel grid as well.
@@ -372,6 +374,13 @@ def write_assembly(path):
     img.save(path, format="JPEG", quality=90, progressive=False, optimize=False, subsampling=0)
 
 
+def write_assembly_print(path):
+    img = render_svg(HERE / "assembly.svg", 4 * 310, 4 * 348, scale=2)
+    paletted = img.quantize(colors=256, method=Image.Quantize.MEDIANCUT,
+                            dither=Image.Dither.NONE)
+    paletted.save(path, format="PNG", optimize=False)
+
+
 # What the program relies on: size, format and depth of each file, and for the
 # pictures it draws transparently, the colour of the bottom-left pixel.
 EXPECTED = {
@@ -383,10 +392,12 @@ EXPECTED = {
     "kleinergleich.bmp": (15, 15, "P", 4, (0x80, 0x80, 0x80)),
     "logo.gif": (239, 40, "P", None, None),
     "assembly.jpg": (310, 348, "RGB", None, None),
+    "assembly_print.png": (1240, 1392, "P", None, None),
 }
 
 PREVIEW_ZOOM = {"thermexa.ico": 10, "glyph_info.bmp": 10, "glyph_exit.bmp": 10,
-                "delta.bmp": 16, "kleinergleich.bmp": 16, "logo.gif": 3, "assembly.jpg": 1}
+                "delta.bmp": 16, "kleinergleich.bmp": 16, "logo.gif": 3, "assembly.jpg": 1,
+                "assembly_print.png": 1}
 
 
 def verify():
@@ -557,6 +568,7 @@ def main():
     write_bmp_4bit(HERE / "kleinergleich.bmp", KLEINERGLEICH, SYSTEM16_CHARS, SYSTEM16)
     write_logo(HERE / "logo.gif")
     write_assembly(HERE / "assembly.jpg")
+    write_assembly_print(HERE / "assembly_print.png")
     write_desktop_icons(DESKTOP_ICON_DIR)
     verify()
 

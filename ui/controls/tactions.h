@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+
+// The key combination of a description's ShortCut value: a virtual-key code in the low byte
+// (letters 0x41-0x5A, digits 0x30-0x39, F1-F12 0x70-0x7B) plus 0x2000 for Shift, 0x4000 for
+// Ctrl and 0x8000 for Alt ("ShortCut = 16464" is Ctrl+P). 0 and other keys give no
+// combination.
+QKeySequence KeySequenceOfShortCut(int shortCut);
 
 // A named command with a caption, hint and enabled state; menu items bound to it show its
 // caption and run it. Execute() raises OnExecute with the action as sender.
@@ -15,6 +22,7 @@ class TAction : public QObject
     Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE setImageIndex)
     Q_PROPERTY(int Tag READ Tag WRITE setTag)
+    Q_PROPERTY(int ShortCut READ ShortCut WRITE setShortCut)
 
 public:
     explicit TAction(QObject *parent = nullptr);
@@ -33,6 +41,10 @@ public:
     void setImageIndex(int index) { m_imageIndex = index; }
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // The key combination that runs the action anywhere in its window, shown beside the
+    // caption of the menu items bound to it.
+    int ShortCut() const { return m_shortCut; }
+    void setShortCut(int shortCut);
 
     // Raises OnExecute when the action is enabled; true when it ran.
     Q_INVOKABLE bool Execute();
@@ -52,6 +64,7 @@ private:
     bool m_checked = false;
     int m_imageIndex = -1;
     int m_tag = 0;
+    int m_shortCut = 0;
 };
 
 // Holds a window's actions (its TAction children).

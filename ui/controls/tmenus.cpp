@@ -84,6 +84,7 @@ void TMenuItem::syncFromAction()
     m_enabled = m_boundAction->Enabled();
     m_visible = m_boundAction->Visible();
     m_checked = m_boundAction->Checked();
+    m_qaction->setShortcut(KeySequenceOfShortCut(m_boundAction->ShortCut()));
     applyState();
 }
 

@@ -4,8 +4,10 @@
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
 #include "core/program_location.h"
+#include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -23,9 +25,20 @@
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
+#include "ui/forms/result_sheet.h"
 
+#include <QClipboard>
+#include <QDateTime>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -75,12 +88,34 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     stbMain = findComponent<TStatusBar>(this, "stbMain");
     mniSprache = findComponent<TMenuItem>(this, "mniSprache");
     lblEmpfehlungen = findComponent<TLabel>(this, "lblEmpfehlungen");
+    KeepExitMarkedInTheFileMenu();
 
     // The creation event runs once all components of the description exist.
     DoCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::KeepExitMarkedInTheFileMenu()
+{
+    // Opened from the keyboard, a menu marks its first item. "Beenden" was the File menu's
+    // only item before printing and copying joined it above, and Alt+D, Enter closed the
+    // window; the mark moves on to "Beenden" so that it still does. Opened with the mouse,
+    // the menu marks nothing, and neither does this.
+    const auto *file = findComponent<TMenuItem>(this, "Datei1");
+    const auto *print = findComponent<TMenuItem>(this, "Drucken1");
+    const auto *exit = findComponent<TMenuItem>(this, "Beenden1");
+    QMenu *menu = file->submenu();
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        // Still opening until the events of this turn are done.
+        FFileMenuOpening = true;
+        QTimer::singleShot(0, this, [this] { FFileMenuOpening = false; });
+    });
+    connect(menu, &QMenu::hovered, this, [this, menu, print, exit](QAction *action) {
+        if (std::exchange(FFileMenuOpening, false) && action == print->qAction())
+            menu->setActiveAction(exit->qAction());
+    });
+}
 
 std::unique_ptr<QSettings> TfrmMain::OpenUserSettings()
 {
@@ -215,14 +250,59 @@ void TfrmMain::actExitExecute(QObject * /*Sender*/)
     close();
 }
 
+struct TfrmMain::ShownValues
+{
+    ExpansionSelections selections;
+    ExpansionResults results;
+};
+
+// The lists' texts and what the calculation makes of them with the regional decimal
+// separator; without Tables every result is 0, as the window shows before its first
+// calculation.
+TfrmMain::ShownValues TfrmMain::CurrentValues() const
+{
+    ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
+                       {}};
+    if (FTables)
+        values.results = calculateExpansion(values.selections, *FTables, QLocale().decimalPoint());
+    return values;
+}
+
+ResultReport TfrmMain::CurrentReport() const
+{
+    const ShownValues values = CurrentValues();
+    return BuildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
+}
+
+void TfrmMain::PrintResultSheetTo(QPagedPaintDevice &device)
+{
+    const ResultSheet sheet =
+        CollectResultSheet(CurrentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
+    if (!PrintResultSheet(device, sheet))
+        FShowError(this, LoadText(TextId::SheetNotPrinted));
+}
+
+void TfrmMain::actPrintExecute(QObject * /*Sender*/)
+{
+    // The dialog offers the printers and printing to a PDF file; nothing is written unless
+    // the user chooses so there.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintResultSheetTo(printer);
+}
+
+void TfrmMain::actCopyExecute(QObject * /*Sender*/)
+{
+    QGuiApplication::clipboard()->setText(ResultReportText(CurrentReport()));
+}
+
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
 {
     if (!FTables)
         return;
-    const ExpansionSelections selections{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(),
-                                         cmbPA->Text()};
-    const ExpansionResults results =
-        calculateExpansion(selections, *FTables, QLocale().decimalPoint());
+    const ExpansionResults results = CurrentValues().results;
     lblDL->setCaption(results.nozzleLengthText);
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);

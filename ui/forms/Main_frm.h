@@ -24,7 +24,10 @@
 // FormShow runs the first calculation, so the result fields never show their placeholders.
 // From then on every user change of a list runs cmbAuswahlChange, which hands the five list
 // texts and the Tables to the pure calculation (core/expansion_calculation.h) and writes the
-// four formatted results. Closing the window by any path runs FormClose: the active language
+// four formatted results. "Drucken…" (Ctrl+P) prints those values on a result sheet
+// (ui/forms/result_sheet.h) through the print dialog, which also writes PDF files;
+// "Ergebnisse kopieren" (Ctrl+C) puts them on the clipboard as tab-separated lines
+// (core/result_report.h). Closing the window by any path runs FormClose: the active language
 // is remembered, the Tables are released, and the program ends.
 
 #include "ui/controls/tform.h"
@@ -38,7 +41,9 @@
 #include <memory>
 
 struct MainTables;
+struct ResultReport;
 class DocumentOpener;
+class QPagedPaintDevice;
 class TFlatComboBox;
 class TLabel;
 class TMenuItem;
@@ -83,6 +88,13 @@ public:
     // The information window that actInfoExecute shows; created after this window.
     void setInfoWindow(TfrmInfo *info);
 
+    // The five chosen values and the four results as the window shows them, named in the
+    // active language.
+    ResultReport CurrentReport() const;
+    // Prints the result sheet of what the window shows onto a printer or PDF writer; an
+    // error box tells when the device cannot be painted on.
+    void PrintResultSheetTo(QPagedPaintDevice &device);
+
     // The Tables, from FormCreate to FormClose; null before and after.
     const MainTables *Tables() const { return FTables.get(); }
     const QString &ExeDir() const { return FExeDir; }
@@ -99,14 +111,19 @@ public slots:
     void actInfoExecute(QObject *Sender);
     void lblEmpfehlungenClick(QObject *Sender);
     void mniSpracheClick(QObject *Sender);
+    void actPrintExecute(QObject *Sender);
+    void actCopyExecute(QObject *Sender);
     // Bound by code to every item of the language submenu (the item's Tag is its language).
     void mniSprachenClick(QObject *Sender);
 
 private:
+    void KeepExitMarkedInTheFileMenu();
     qint32 StartLanguage() const;
     void StoreLanguage();
     void LoadTables();
     void FillSelectionLists();
+    struct ShownValues;
+    ShownValues CurrentValues() const;
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;
@@ -118,6 +135,8 @@ private:
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
     QPointer<TfrmInfo> FInfo;
+    // From the File menu's opening to the end of that turn of the event loop.
+    bool FFileMenuOpening = false;
 
     TFlatComboBox *cmbDL = nullptr;
     TFlatComboBox *cmbPA = nullptr;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTest>
 
 TEST(Form, ClientAreaLiesBelowTheMenuAndHoldsTheAlignedControls)
 {
@@ -216,6 +217,62 @@ TEST(Menu, ItemsJoinTheirMenusAndRunTheirActions)
     EXPECT_FALSE(beenden->qAction()->isEnabled());
     beenden->Click();
     EXPECT_EQ(executed, 1) << "a disabled action does not run";
+}
+
+TEST(Menu, ShortCutValuesGiveTheirKeyCombinations)
+{
+    struct Case
+    {
+        int shortCut;
+        QKeySequence keys;
+    };
+    const Case cases[] = {
+        {16464, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {16451, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {0x2000 | 0x4000 | 0x41, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+        {0x8000 | 0x70, QKeySequence(Qt::ALT | Qt::Key_F1)},
+        {0x7B, QKeySequence(Qt::Key_F12)},
+        {0x4000 | 0x30, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {0x5A, QKeySequence(Qt::Key_Z)},
+        {0, QKeySequence()},
+        {0x4000, QKeySequence()},        // Ctrl alone is no combination
+        {0x4000 | 0x0D, QKeySequence()}, // keys other than letters, digits and F1-F12
+        {0x4000 | 0x61, QKeySequence()}, // 0x61 is the numeric pad's 1, not "a"
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KeySequenceOfShortCut(c.shortCut), c.keys)
+            << c.shortCut << " gave " << KeySequenceOfShortCut(c.shortCut).toString().toStdString();
+}
+
+TEST(Menu, ItemShowsAndRunsByItsActionsShortCut)
+{
+    TForm form;
+    form.setClientWidth(200);
+    form.setClientHeight(100);
+    auto *menu = new TMainMenu(&form);
+    auto *actions = new TActionList(&form);
+    auto *actPrint = new TAction(actions);
+    actPrint->setCaption(QStringLiteral("&Drucken…"));
+    actPrint->setShortCut(16464);
+    auto *datei = new TMenuItem(menu);
+    datei->setCaption(QStringLiteral("&Datei"));
+    auto *drucken = new TMenuItem(datei);
+    drucken->setAction(actPrint);
+    form.setMenu(menu);
+    EXPECT_EQ(drucken->qAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    actPrint->setShortCut(16451);
+    EXPECT_EQ(drucken->qAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C))
+        << "follows the action";
+
+    int executed = 0;
+    QObject::connect(actPrint, &TAction::OnExecute, [&] { ++executed; });
+    showAndWait(&form);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(executed, 1) << "the combination runs the action from the window";
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(executed, 1) << "the old combination no longer does";
 }
 
 namespace {

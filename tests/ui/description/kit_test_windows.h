@@ -35,6 +35,8 @@ public slots:
     void mniSpracheClick(QObject *Sender) { record("mniSpracheClick", Sender); }
     void actExitExecute(QObject *Sender) { record("actExitExecute", Sender); }
     void actInfoExecute(QObject *Sender) { record("actInfoExecute", Sender); }
+    void actPrintExecute(QObject *Sender) { record("actPrintExecute", Sender); }
+    void actCopyExecute(QObject *Sender) { record("actCopyExecute", Sender); }
     void cmbAuswahlChange(QObject *Sender) { record("cmbAuswahlChange", Sender); }
     void cmbAuswahlEnter(QObject *Sender) { record("cmbAuswahlEnter", Sender); }
     void lblEmpfehlungenClick(QObject *Sender) { record("lblEmpfehlungenClick", Sender); }

@@ -1,0 +1,40 @@
+#include "core/result_report.h"
+
+#include "core/expansion_calculation.h"
+#include "core/millimetre_format.h"
+#include "core/text_ids.h"
+
+ResultReport BuildResultReport(const ExpansionSelections &selections,
+                               const ExpansionResults &results, const QString &decimalSeparator,
+                               const TextLookup &text)
+{
+    const QString millimetre = text(TextId::UnitMillimetre);
+    const auto length = [&](double value) {
+        return formatMillimetreValue(value, decimalSeparator);
+    };
+    ResultReport report;
+    report.selections = {
+        {text(TextId::NameNozzleLength), selections.nozzleLength, millimetre},
+        {text(TextId::NameTipAngle), selections.tipAngle, text(TextId::UnitDegree)},
+        {text(TextId::NameGateDiameter), selections.gateDiameter, millimetre},
+        {text(TextId::NameManifoldHeight), selections.manifoldHeight, millimetre},
+        {text(TextId::NameTemperature), selections.temperature, text(TextId::UnitDegreeCelsius)},
+    };
+    report.results = {
+        {text(TextId::ResultAirGap), length(results.airGap), millimetre},
+        {text(TextId::ResultExpansion), length(results.expansion), millimetre},
+        {text(TextId::ResultNozzleLength), length(results.nozzleLength), millimetre},
+        {text(TextId::ResultColdLength), length(results.coldNozzleLength), millimetre},
+    };
+    return report;
+}
+
+QString ResultReportText(const ResultReport &report)
+{
+    QString text;
+    for (const QList<ResultLine> *lines : {&report.selections, &report.results}) {
+        for (const ResultLine &line : *lines)
+            text += line.name + u'\t' + line.value + u'\t' + line.unit + u'\n';
+    }
+    return text;
+}
