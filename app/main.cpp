@@ -1,6 +1,7 @@
 // Program entry: the application, then the main window (whose creation step runs to its
-// end inside its constructor), then the information window, hidden; the event loop shows
-// the main window and runs until it has been closed. No arguments are read.
+// end inside its constructor); the information window is built when "Info" first asks for
+// it. The event loop shows the main window and runs until it has been closed. No arguments
+// are read.
 
 #include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
@@ -10,6 +11,8 @@
 #include <thermexa_version.h>
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -26,8 +29,12 @@ int main(int argc, char *argv[])
     registerApplicationFonts();
 
     TfrmMain frmMain(programFilePath());
-    TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
-    frmMain.setInfoWindow(&frmInfo);
+    std::unique_ptr<TfrmInfo> frmInfo;
+    frmMain.setInfoWindow([&frmMain, &frmInfo] {
+        if (!frmInfo)
+            frmInfo = std::make_unique<TfrmInfo>([&frmMain] { return frmMain.Tables(); });
+        return frmInfo.get();
+    });
 
     frmMain.show();
     application.exec();

@@ -48,7 +48,7 @@ void BM_LanguageSwitchBothWindows(benchmark::State &state)
         [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
         std::make_shared<NoViewer>());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
-    frmMain.setInfoWindow(&frmInfo);
+    frmMain.setInfoWindow([&frmInfo] { return &frmInfo; });
     frmMain.FormShow(&frmMain);
 
     qint32 next = 1033;

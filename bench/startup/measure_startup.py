@@ -11,7 +11,7 @@ nothing but the programs themselves is timed). For each start the script watches
 
 Times run from just before the process is started. Peak memory is VmHWM from
 /proc/<pid>/status, read just before the window is closed (WM_DELETE_WINDOW). Prints medians
-and the ratios Thermexa / reference against the targets (time <= 1.25x, memory <= 1.2x).
+and the ratios Thermexa / reference against the targets (time <= 1.15x, memory <= 1.2x).
 
 usage: measure_startup.py --thermexa <stage>/Thermexa --reference <thermexa_startup_reference>
                           [--runs N] [--warmup W]
@@ -34,7 +34,7 @@ from Xlib.ext import damage
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import private_session  # noqa: E402  (found through the path above)
 
-TIME_TARGET = 1.25
+TIME_TARGET = 1.15
 MEMORY_TARGET = 1.2
 
 

@@ -263,6 +263,78 @@ class ScaledWindows(harness.ThermexaTestCase):
                                         f"{ink} caption pixels at {scale}x, {unscaled} at 1x")
 
 
+class ScaledFrameLines(harness.ThermexaTestCase):
+    """One-pixel black frame lines at 150 % and 200 %: equally wide wherever they lie.
+
+    The chosen lines: the frames of the five lists (left, arrow button's separator, right;
+    top and bottom) and the selection column's black bevel lines at x = 4 and y = 4. Their
+    logical positions are odd and even, so plain scaling by 1.5 would make some one device
+    pixel wide and others two."""
+
+    @staticmethod
+    def black_runs(pixels):
+        runs, length = [], 0
+        for pixel in pixels + [None]:
+            if pixel == BLACK:
+                length += 1
+            elif length:
+                runs.append(length)
+                length = 0
+        return runs
+
+    def line_widths(self, scale):
+        session = self.session()
+        session.env["QT_SCALE_FACTOR"] = str(scale)
+        session.start()
+        window = harness.MainWindow(session, session.find_window(harness.MAIN_WINDOW_TITLE))
+        image = window.settle()
+        x, _, width, height = window.geometry()
+        top_of_client = height - round(harness.CLIENT_HEIGHT * scale)
+        # At 200 % the window is wider than the screen and centred: the screenshot starts at
+        # the screen's left edge, inside the window.
+        hidden_left = max(0, -x)
+
+        def device_x(value):
+            return round(value * scale) - hidden_left
+
+        def device_y(value):
+            return top_of_client + round(value * scale)
+
+        def row(y, x_from, x_to):
+            return [image.getpixel((x, device_y(y)))
+                    for x in range(max(0, device_x(x_from)), device_x(x_to))]
+
+        def column(x, y_from, y_to):
+            return [image.getpixel((device_x(x), y))
+                    for y in range(device_y(y_from), device_y(y_to))]
+
+        # Each chosen scan with the number of lines it crosses on the screen: the lines left
+        # of the screen's edge at 200 % are left out.
+        scans = {}
+        for name, (left, top) in LISTS.items():
+            # Two pixels below the top line: above the text and the arrow's triangle.
+            scans[f"{name} left, separator, right"] = (row(top + 2, left - 2, left + 52),
+                                                       3 if device_x(left) >= 0 else 2)
+            # The arrow button's face right of its triangle.
+            scans[f"{name} top, bottom"] = (column(left + 48, top - 2, top + 23), 2)
+        if device_x(4) >= 0:
+            scans["selection column at x = 4"] = (row(100, 0, 10), 1)
+        scans["selection column at y = 4"] = (column(100, 0, 10), 1)
+        return {line: (self.black_runs(pixels), lines) for line, (pixels, lines) in scans.items()}
+
+    def test_one_pixel_lines_are_equally_wide_at_150_and_200_percent(self):
+        for scale, expected in ((1.5, 1), (2, 2)):
+            with self.subTest(scale=scale):
+                scans = self.line_widths(scale)
+                for line, (runs, lines) in scans.items():
+                    self.assertEqual(len(runs), lines, f"{line} at {scale}x: {runs}")
+                widths = {line: runs for line, (runs, _) in scans.items()}
+                found = sorted({w for runs in widths.values() for w in runs})
+                self.assertEqual(found, [expected],
+                                 f"one-pixel lines at {scale}x should all be {expected} device "
+                                 f"pixels wide: {widths}")
+
+
 class ResultsOnTheClipboard(harness.ThermexaTestCase):
     """Ctrl+C in the running program, read back from the X clipboard with xclip."""
 

@@ -1,6 +1,7 @@
 #include "ui/controls/qm_border_panel.h"
 
 #include "ui/foundation/font_cell.h"
+#include "ui/foundation/frame_grid.h"
 
 #include <QPainter>
 
@@ -17,14 +18,14 @@ int clampToInt(qint64 value)
 
 // A horizontal or vertical line from p toward q, covering p but not q (in either
 // direction).
-void drawLine(QPainter &painter, QPoint p, QPoint q, const QColor &color)
+void drawLine(const FrameGrid &grid, QPoint p, QPoint q, const QColor &color)
 {
     if (p.y() == q.y() && p.x() != q.x()) {
         const int from = p.x() < q.x() ? p.x() : q.x() + 1;
-        painter.fillRect(QRect(from, p.y(), std::abs(q.x() - p.x()), 1), color);
+        grid.fill(QRect(from, p.y(), std::abs(q.x() - p.x()), 1), color);
     } else if (p.x() == q.x() && p.y() != q.y()) {
         const int from = p.y() < q.y() ? p.y() : q.y() + 1;
-        painter.fillRect(QRect(p.x(), from, 1, std::abs(q.y() - p.y())), color);
+        grid.fill(QRect(p.x(), from, 1, std::abs(q.y() - p.y())), color);
     }
 }
 
@@ -204,6 +205,7 @@ void TQmBorderPanel::DrawBevel(QPainter &painter, TRect &rect, Vcl::TBevelSides 
 {
     const QColor topLeft = colors.topLeft.toQColor();
     const QColor bottomRight = colors.bottomRight.toQColor();
+    const FrameGrid grid(painter, QRect(0, 0, width(), height()));
     const bool left = sides.testFlag(Vcl::bsLeft);
     const bool top = sides.testFlag(Vcl::bsTop);
     const bool bottom = sides.testFlag(Vcl::bsBottom);
@@ -217,15 +219,14 @@ void TQmBorderPanel::DrawBevel(QPainter &painter, TRect &rect, Vcl::TBevelSides 
     };
     while (rounds > 0 && linesVisible()) {
         if (right)
-            drawLine(painter, {rect.right - 1, rect.top}, {rect.right - 1, rect.bottom},
-                     bottomRight);
+            drawLine(grid, {rect.right - 1, rect.top}, {rect.right - 1, rect.bottom}, bottomRight);
         if (bottom)
-            drawLine(painter, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
+            drawLine(grid, {rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
                      bottomRight);
         if (left)
-            drawLine(painter, {rect.left, rect.top}, {rect.left, rect.bottom}, topLeft);
+            drawLine(grid, {rect.left, rect.top}, {rect.left, rect.bottom}, topLeft);
         if (top)
-            drawLine(painter, {rect.left, rect.top}, {rect.right, rect.top}, topLeft);
+            drawLine(grid, {rect.left, rect.top}, {rect.right, rect.top}, topLeft);
         rect = rect.inset(left ? 1 : 0, top ? 1 : 0, right ? 1 : 0, bottom ? 1 : 0);
         --rounds;
     }
@@ -249,7 +250,9 @@ void TQmBorderPanel::Paint(QPainter &painter)
     if (BevelInner() != Vcl::bvNone)
         DrawBevel(painter, area, m_bevelAdjustment->DrawInnerBevelSides(),
                   BevelColors(BevelInner()));
-    painter.fillRect(area.toQRect(), m_bevelAdjustment->ColorArea().toQColor());
+    // On the frame lines' grid, so that the area meets the innermost line at every scale.
+    FrameGrid(painter, client.toQRect())
+        .fill(area.toQRect(), m_bevelAdjustment->ColorArea().toQColor());
 
     // The caption box: one line of the height of "W" (the font's character cell), centred
     // vertically in the area (integer division truncating toward zero).

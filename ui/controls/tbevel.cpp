@@ -1,5 +1,7 @@
 #include "ui/controls/tbevel.h"
 
+#include "ui/foundation/frame_grid.h"
+
 #include <QPainter>
 
 TBevel::TBevel(QWidget *parent) : QWidget(parent), TControlSettings(this)
@@ -35,12 +37,13 @@ void TBevel::paintEvent(QPaintEvent *)
     const int h = height();
     // A frame drawn as top-left lines in one colour and bottom-right lines in the other,
     // on the inclusive rectangle (l, t) - (r, b).
+    const FrameGrid grid(painter, rect());
     const auto frame = [&](int l, int t, int r, int b, const QColor &topLeft,
                            const QColor &bottomRight) {
-        painter.fillRect(QRect(l, t, r - l, 1), topLeft);
-        painter.fillRect(QRect(l, t, 1, b - t), topLeft);
-        painter.fillRect(QRect(r, t, 1, b - t + 1), bottomRight);
-        painter.fillRect(QRect(l, b, r - l, 1), bottomRight);
+        grid.fill(QRect(l, t, r - l, 1), topLeft);
+        grid.fill(QRect(l, t, 1, b - t), topLeft);
+        grid.fill(QRect(r, t, 1, b - t + 1), bottomRight);
+        grid.fill(QRect(l, b, r - l, 1), bottomRight);
     };
     switch (m_shape) {
     case Vcl::bsBox:
@@ -51,20 +54,20 @@ void TBevel::paintEvent(QPaintEvent *)
         frame(0, 0, w - 2, h - 2, first, first);
         break;
     case Vcl::bsTopLine:
-        painter.fillRect(QRect(0, 0, w, 1), first);
-        painter.fillRect(QRect(0, 1, w, 1), second);
+        grid.fill(QRect(0, 0, w, 1), first);
+        grid.fill(QRect(0, 1, w, 1), second);
         break;
     case Vcl::bsBottomLine:
-        painter.fillRect(QRect(0, h - 2, w, 1), first);
-        painter.fillRect(QRect(0, h - 1, w, 1), second);
+        grid.fill(QRect(0, h - 2, w, 1), first);
+        grid.fill(QRect(0, h - 1, w, 1), second);
         break;
     case Vcl::bsLeftLine:
-        painter.fillRect(QRect(0, 0, 1, h), first);
-        painter.fillRect(QRect(1, 0, 1, h), second);
+        grid.fill(QRect(0, 0, 1, h), first);
+        grid.fill(QRect(1, 0, 1, h), second);
         break;
     case Vcl::bsRightLine:
-        painter.fillRect(QRect(w - 2, 0, 1, h), first);
-        painter.fillRect(QRect(w - 1, 0, 1, h), second);
+        grid.fill(QRect(w - 2, 0, 1, h), first);
+        grid.fill(QRect(w - 1, 0, 1, h), second);
         break;
     case Vcl::bsSpacer:
         break;

@@ -2,6 +2,7 @@
 
 #include "ui/foundation/draw_text.h"
 #include "ui/foundation/font_cell.h"
+#include "ui/foundation/frame_grid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,11 +90,12 @@ void TCustomPanel::Paint(QPainter &painter)
         const QColor dark = Colors::clBtnShadow.toQColor();
         const QColor topLeft = bevel == Vcl::bvLowered ? dark : light;
         const QColor bottomRight = bevel == Vcl::bvLowered ? light : dark;
+        const FrameGrid grid(painter, QRect(0, 0, width(), height()));
         for (int i = 0; i < m_bevelWidth && !rect.isEmpty(); ++i) {
-            painter.fillRect(QRect(rect.right - 1, rect.top, 1, rect.height()), bottomRight);
-            painter.fillRect(QRect(rect.left, rect.bottom - 1, rect.width(), 1), bottomRight);
-            painter.fillRect(QRect(rect.left, rect.top, 1, rect.height()), topLeft);
-            painter.fillRect(QRect(rect.left, rect.top, rect.width(), 1), topLeft);
+            grid.fill(QRect(rect.right - 1, rect.top, 1, rect.height()), bottomRight);
+            grid.fill(QRect(rect.left, rect.bottom - 1, rect.width(), 1), bottomRight);
+            grid.fill(QRect(rect.left, rect.top, 1, rect.height()), topLeft);
+            grid.fill(QRect(rect.left, rect.top, rect.width(), 1), topLeft);
             rect = rect.inset(1);
         }
     };

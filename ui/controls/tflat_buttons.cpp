@@ -3,6 +3,7 @@
 #include "ui/controls/tform.h"
 #include "ui/controls/timage.h"
 #include "ui/foundation/draw_text.h"
+#include "ui/foundation/frame_grid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,10 +108,11 @@ QPoint TFlatButtonBase::paintFace(QPainter &painter) const
     }
     const int w = width();
     const int h = height();
-    painter.fillRect(QRect(0, 0, w, 1), topLeft.toQColor());
-    painter.fillRect(QRect(0, 0, 1, h), topLeft.toQColor());
-    painter.fillRect(QRect(w - 1, 1, 1, h - 1), bottomRight.toQColor());
-    painter.fillRect(QRect(1, h - 1, w - 1, 1), bottomRight.toQColor());
+    const FrameGrid grid(painter, rect());
+    grid.fill(QRect(0, 0, w, 1), topLeft.toQColor());
+    grid.fill(QRect(0, 0, 1, h), topLeft.toQColor());
+    grid.fill(QRect(w - 1, 1, 1, h - 1), bottomRight.toQColor());
+    grid.fill(QRect(1, h - 1, w - 1, 1), bottomRight.toQColor());
     return pressed ? QPoint(1, 1) : QPoint(0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/foundation/active_control.h"
 #include "ui/foundation/classic_style.h"
 #include "ui/foundation/draw_text.h"
+#include "ui/foundation/frame_grid.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -180,15 +181,18 @@ void TFlatComboBox::paintEvent(QPaintEvent *)
     const QColor border = m_colorBorder.toQColor();
     // Field and outer frame.
     painter.fillRect(rect(), Color().toQColor());
-    painter.fillRect(QRect(0, 0, w, 1), border);
-    painter.fillRect(QRect(0, h - 1, w, 1), border);
-    painter.fillRect(QRect(0, 0, 1, h), border);
-    painter.fillRect(QRect(w - 1, 0, 1, h), border);
-    // Arrow button: its own frame line on the left, the outer frame on the other sides.
+    const FrameGrid grid(painter, rect());
+    grid.fill(QRect(0, 0, w, 1), border);
+    grid.fill(QRect(0, h - 1, w, 1), border);
+    grid.fill(QRect(0, 0, 1, h), border);
+    grid.fill(QRect(w - 1, 0, 1, h), border);
+    // Arrow button: its own frame line on the left, the outer frame on the other sides; its
+    // face is counted from the button's own edges, so that it meets the line at every scale.
     const QRect arrow = arrowRect();
-    painter.fillRect(QRect(arrow.left(), 0, 1, h), border);
+    const FrameGrid button(painter, QRect(arrow.left(), 0, w - arrow.left(), h));
+    button.fill(QRect(arrow.left(), 0, 1, h), border);
     const QRect arrowFace(arrow.left() + 1, 1, arrow.width() - 2, h - 2);
-    painter.fillRect(arrowFace, m_colorArrowBackground.toQColor());
+    button.fill(arrowFace, m_colorArrowBackground.toQColor());
     // A five-pixel triangle, three rows high, centred in the button's face.
     const int centreX = arrowFace.left() + (arrowFace.width() - 1) / 2;
     const int top = arrowFace.top() + (arrowFace.height() - 3) / 2;

@@ -1,6 +1,7 @@
 #include "ui/controls/tstatus_bar.h"
 
 #include "ui/foundation/draw_text.h"
+#include "ui/foundation/frame_grid.h"
 
 #include <QPainter>
 
@@ -142,10 +143,11 @@ void TStatusBar::paintEvent(QPaintEvent *)
         if (bevel != Vcl::pbNone && !r.isEmpty()) {
             const QColor topLeft = bevel == Vcl::pbLowered ? shadow : highlight;
             const QColor bottomRight = bevel == Vcl::pbLowered ? highlight : shadow;
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
-            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+            const FrameGrid grid(painter, r);
+            grid.fill(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+            grid.fill(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+            grid.fill(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+            grid.fill(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
         }
         unsigned flags =
             TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix | TextDraw::ExpandTabs;

@@ -227,8 +227,9 @@ private:
         if (!converted.fits())
             fail(context, DescriptionErrors::invalidPropertyValue(), converted.problem);
         const bool binary = property.metaType().id() == QMetaType::QByteArray;
-        const int errorIndex =
-            owner.meta->indexOfMethod("errorString()"); // reports the last assignment's decoding
+        // A class that reports the outcome of its last binary assignment (a picture's
+        // decoding) has errorString(); only binary settings ask for it.
+        const int errorIndex = binary ? owner.meta->indexOfMethod("errorString()") : -1;
         if (binary && (m_mode == DescriptionReadMode::Check || errorIndex < 0))
             checkDecodable(owner, value.bytes(), context);
         if (m_mode == DescriptionReadMode::Check || !owner.object)

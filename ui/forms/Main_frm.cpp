@@ -127,9 +127,9 @@ std::shared_ptr<DocumentOpener> TfrmMain::DesktopOpener()
     return std::make_shared<DesktopDocumentOpener>();
 }
 
-void TfrmMain::setInfoWindow(TfrmInfo *info)
+void TfrmMain::setInfoWindow(std::function<TfrmInfo *()> infoWindow)
 {
-    FInfo = info;
+    FInfoWindow = std::move(infoWindow);
 }
 
 void TfrmMain::FormCreate(QObject * /*Sender*/)
@@ -320,8 +320,8 @@ void TfrmMain::cmbAuswahlEnter(QObject *Sender)
 
 void TfrmMain::actInfoExecute(QObject * /*Sender*/)
 {
-    if (FInfo)
-        FInfo->ShowModal();
+    if (TfrmInfo *info = FInfoWindow ? FInfoWindow() : nullptr)
+        info->ShowModal();
 }
 
 void TfrmMain::lblEmpfehlungenClick(QObject * /*Sender*/)

@@ -20,7 +20,8 @@
 //   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
 //      each failure shown in an error box;
 //   7. the five lists filled from the Tables (core/selection_lists.h).
-// main() then creates the information window (TfrmInfo) hidden and shows this window:
+// main() hands over how to build the information window (TfrmInfo), which is built the first
+// time "Info" asks for it, and shows this window:
 // FormShow runs the first calculation, so the result fields never show their placeholders.
 // From then on every user change of a list runs cmbAuswahlChange, which hands the five list
 // texts and the Tables to the pure calculation (core/expansion_calculation.h) and writes the
@@ -33,7 +34,6 @@
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
 
-#include <QPointer>
 #include <QSettings>
 #include <QString>
 
@@ -85,8 +85,10 @@ public:
     static std::unique_ptr<QSettings> OpenUserSettings();
     static std::shared_ptr<DocumentOpener> DesktopOpener();
 
-    // The information window that actInfoExecute shows; created after this window.
-    void setInfoWindow(TfrmInfo *info);
+    // The information window that actInfoExecute shows, asked for each time; the program
+    // builds it on the first request, so that start-up does not wait for a window most
+    // sessions never open.
+    void setInfoWindow(std::function<TfrmInfo *()> infoWindow);
 
     // The five chosen values and the four results as the window shows them, named in the
     // active language.
@@ -134,7 +136,7 @@ private:
     QString FExeDir;
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
-    QPointer<TfrmInfo> FInfo;
+    std::function<TfrmInfo *()> FInfoWindow;
     // From the File menu's opening to the end of that turn of the event loop.
     bool FFileMenuOpening = false;
 

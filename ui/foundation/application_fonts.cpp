@@ -30,18 +30,34 @@ bool courierNewReplaced = false;
 
 bool registerApplicationFonts()
 {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")) && QFile::exists(tahomaFile))
-        QFontDatabase::addApplicationFont(tahomaFile);
-    if (!QFontDatabase::hasFamily(courierNew)) {
-        for (const QString &substitute : courierNewSubstitutes) {
-            if (QFontDatabase::hasFamily(substitute)) {
-                QFont::insertSubstitution(courierNew, substitute);
-                break;
-            }
+    // Once per program: the font database does not change under it afterwards, and every
+    // answer below costs a walk through fontconfig.
+    static const bool tahomaAvailable = [] {
+        // The installed families, looked up by their own names. QFontDatabase::hasFamily
+        // would first run every name through fontconfig's substitution rules, which costs
+        // about a millisecond per question and may answer with a stand-in's name.
+        const QStringList families = QFontDatabase::families();
+        const auto installed = [&families](const QString &family) {
+            return families.contains(family, Qt::CaseInsensitive);
+        };
+        bool tahoma = installed(QStringLiteral("Tahoma"));
+        if (!tahoma && QFile::exists(tahomaFile)) {
+            const int id = QFontDatabase::addApplicationFont(tahomaFile);
+            tahoma = id != -1 && QFontDatabase::applicationFontFamilies(id).contains(
+                                     QStringLiteral("Tahoma"), Qt::CaseInsensitive);
         }
-        courierNewReplaced = true;
-    }
-    return QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
+        if (!installed(courierNew)) {
+            for (const QString &substitute : courierNewSubstitutes) {
+                if (installed(substitute)) {
+                    QFont::insertSubstitution(courierNew, substitute);
+                    break;
+                }
+            }
+            courierNewReplaced = true;
+        }
+        return tahoma;
+    }();
+    return tahomaAvailable;
 }
 
 std::optional<SubstituteCell> substitutedFaceCell(const QString &requestedFamily, int pixelSize)

@@ -8,8 +8,8 @@ class QString;
 // On Linux Debian's fonts-wine package ships a Tahoma-metric face outside fontconfig's
 // search path, so it is registered with the application; Courier New falls back to a
 // metric-compatible face: Nimbus Mono PS (fonts-urw-base35), else Liberation Mono.
-// Call once after the QGuiApplication exists.
-// Returns true when a Tahoma face is available afterwards.
+// Call after the QGuiApplication exists; the work is done on the first call only, later
+// calls return its answer. Returns true when a Tahoma face is available afterwards.
 bool registerApplicationFonts();
 
 // The cell (ascent and descent in pixels) of a face that registerApplicationFonts replaced,

@@ -18,7 +18,7 @@ StartedProgram::StartedProgram(const ProgramFolder &folder)
         folder.settingsOpener(), FOpener);
     TfrmMain *mainWindow = FMain.get();
     FInfo = std::make_unique<TfrmInfo>([mainWindow] { return mainWindow->Tables(); });
-    FMain->setInfoWindow(FInfo.get());
+    FMain->setInfoWindow([info = FInfo.get()] { return info; });
 }
 
 StartedProgram::~StartedProgram()
