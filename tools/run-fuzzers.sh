@@ -7,8 +7,9 @@
 # Each harness first runs every input of its seed corpus (tests/fuzz/corpus/<name>/, the
 # regression cases among them) once, then fuzzes for the given seconds, starting from the
 # seeds and what earlier runs in this build folder found (<build>/fuzz-corpus/<name>/). A
-# crash, leak, sanitizer report, time-out (10 s for one input) or memory blow-up (2 GiB) is
-# kept in <build>/fuzz-findings/<name>/ and fails the run. The last lines sum up executions
+# crash, leak, sanitizer report, time-out (10 s for one input) or memory blow-up (one
+# allocation over 2 GiB, or 4 GiB in all) is kept in <build>/fuzz-findings/<name>/ and fails
+# the run. The last lines sum up executions
 # and executions per second of each harness.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,7 +46,11 @@ for name in "${names[@]}"; do
     work="$build/fuzz-corpus/$name"
     findings="$build/fuzz-findings/$name"
     mkdir -p "$work" "$findings"
-    options=(-timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "-artifact_prefix=$findings/")
+    # The whole-process limit stays well above what an hour's run holds under the address
+    # sanitizer (about 1 GiB of caches and quarantine): libFuzzer hands memory back to the system
+    # every second once half the limit is used, which slows a long run to a third.
+    options=(-timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=4096 -print_final_stats=1
+             "-artifact_prefix=$findings/")
     [ -f "$here/tests/fuzz/$name.dict" ] && options+=("-dict=$here/tests/fuzz/$name.dict")
     log="$build/fuzz-$name.log"
 
