@@ -47,8 +47,8 @@ for name in "${names[@]}"; do
     findings="$build/fuzz-findings/$name"
     mkdir -p "$work" "$findings"
     # The whole-process limit stays well above what an hour's run holds under the address
-    # sanitizer (about 1 GiB of caches and quarantine): libFuzzer hands memory back to the system
-    # every second once half the limit is used, which slows a long run to a third.
+    # sanitizer (1 to 1.5 GiB: quarantine and recorded allocation stacks); libFuzzer hands memory
+    # back to the system every second once half the limit is used, which slows a run to a third.
     options=(-timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=4096 -print_final_stats=1
              "-artifact_prefix=$findings/")
     [ -f "$here/tests/fuzz/$name.dict" ] && options+=("-dict=$here/tests/fuzz/$name.dict")
