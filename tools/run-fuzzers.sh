@@ -9,8 +9,7 @@
 # seeds and what earlier runs in this build folder found (<build>/fuzz-corpus/<name>/). A
 # crash, leak, sanitizer report, time-out (10 s for one input) or memory blow-up (one
 # allocation over 2 GiB, or 4 GiB in all) is kept in <build>/fuzz-findings/<name>/ and fails
-# the run. The last lines sum up executions
-# and executions per second of each harness.
+# the run. The last lines sum up executions and executions per second of each harness.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:?fuzz build folder}
