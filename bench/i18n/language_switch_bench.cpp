@@ -3,6 +3,7 @@
 // Each iteration switches once, German and English in turn.
 #include "core/text_resources.h"
 #include "i18n/recommendation_document.h"
+#include "i18n/settings_file_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,12 +40,12 @@ void BM_LanguageSwitchBothWindows(benchmark::State &state)
         state.SkipWithError("the program folder could not be prepared");
         return;
     }
-    const QString settingsPath = folder.filePath(QStringLiteral("settings.ini"));
+    const QString settingsPath = folder.filePath(QStringLiteral("settings.conf"));
     QStringList errors;
     TfrmMain frmMain(
         folder.filePath(QStringLiteral("Thermexa")),
         [&errors](QWidget *, const QString &message) { errors.append(message); },
-        [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
+        [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
     TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
     frmMain.setInfoWindow([&frmInfo] { return &frmInfo; });

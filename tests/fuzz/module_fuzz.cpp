@@ -11,6 +11,7 @@
 
 #include "i18n/language_module.h"
 #include "i18n/recommendation_document.h"
+#include "i18n/settings_file_language.h"
 #include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     folder = new QTemporaryDir;
     if (!folder->isValid())
         return 1;
-    const QString settingsPath = folder->filePath(QStringLiteral("settings.ini"));
+    const QString settingsPath = folder->filePath(QStringLiteral("settings.conf"));
     mainWindow = new TfrmMain(
         folder->filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
-        [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
+        [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
     infoWindow = new TfrmInfo([] { return mainWindow->Tables(); });
     return 0;

@@ -1,11 +1,13 @@
 // The remembered language as the settings file holds it: the input is the whole per-user
-// settings file. Whatever it holds, the remembered value is a 32-bit integer written as one
-// (decimal digits with an optional "-", or a stored integer variant), else 0 (nothing
-// remembered).
+// settings file. Whatever it holds, reading gives a 32-bit integer, the one Qt's own reader
+// finds under "Language" when that is one (else 0); storing changes nothing Qt's reader sees
+// but the language, and reads back as stored. Qt's reader serves as the reference only for
+// files it can read safely: it decodes serialised values ("@Variant(...)"), trusting the
+// sizes they declare, which is why the program never lets it read this file.
 
 #include "fuzz_check.h"
 
-#include "i18n/remembered_language.h"
+#include "i18n/settings_file_language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,45 +17,66 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 
 namespace {
 
 QTemporaryDir *folder = nullptr;
 
+// What a value Qt's reader gives stands for as a remembered language.
 qint32 expectedLanguage(const QVariant &value)
 {
-    bool ok = false;
-    qlonglong number = 0;
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        const bool negative = text.startsWith(u'-');
-        QStringView digits = QStringView(text).mid(negative ? 1 : 0);
-        if (digits.isEmpty())
+    if (value.typeId() != QMetaType::QString)
+        return 0;
+    const QString text = value.toString();
+    const bool negative = text.startsWith(u'-');
+    QStringView digits = QStringView(text).mid(negative ? 1 : 0);
+    if (digits.isEmpty())
+        return 0;
+    for (const QChar c : digits) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
             return 0;
-        for (const QChar c : digits) {
-            if (c.unicode() < u'0' || c.unicode() > u'9')
-                return 0;
-        }
-        while (digits.size() > 1 && digits.front() == u'0')
-            digits = digits.mid(1); // leading zeros change nothing
-        if (digits.size() > 10)
-            return 0;
-        number = digits.toLongLong(&ok) * (negative ? -1 : 1);
-    } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Long ||
-               value.typeId() == QMetaType::LongLong) {
-        number = value.toLongLong(&ok);
-    } else if (value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULong ||
-               value.typeId() == QMetaType::ULongLong) {
-        const qulonglong unsignedNumber = value.toULongLong(&ok);
-        if (unsignedNumber > qulonglong(std::numeric_limits<qint32>::max()))
-            return 0;
-        number = static_cast<qlonglong>(unsignedNumber);
     }
-    if (!ok || number < std::numeric_limits<qint32>::min() ||
-        number > std::numeric_limits<qint32>::max())
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1); // leading zeros change nothing
+    if (digits.size() > 10)
+        return 0;
+    const qlonglong number = digits.toLongLong() * (negative ? -1 : 1);
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
         return 0;
     return static_cast<qint32>(number);
+}
+
+QString newPath()
+{
+    // A new file name every time: QSettings caches files by name.
+    static quint64 serial = 0;
+    return folder->filePath(QStringLiteral("settings%1.conf").arg(++serial));
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        std::abort();
+}
+
+// What Qt's reader reads from a file: the language, and every other value by its key.
+struct QtReading
+{
+    QVariant language;
+    QVariantMap others;
+};
+
+QtReading readWithQt(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    QtReading reading{settings.value(QStringLiteral("Language")), {}};
+    for (const QString &key : settings.allKeys()) {
+        // Qt looks keys up with their slashes tidied ("/Language" is "Language").
+        if (key.split(u'/', Qt::SkipEmptyParts).join(u'/') != u"Language")
+            reading.others.insert(key, settings.value(key));
+    }
+    return reading;
 }
 
 } // namespace
@@ -66,29 +89,39 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A new file name every time: settings files are cached by name.
-    static quint64 serial = 0;
-    const QString path = folder->filePath(QStringLiteral("settings%1.conf").arg(++serial));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
-    qint32 remembered = 0;
-    QVariant stored;
-    {
-        const std::unique_ptr<QSettings> settings = RememberedLanguage::openSettingsFile(path);
-        if (!settings)
-            std::abort(); // a regular file was just written there
-        remembered = RememberedLanguage(*settings).read();
-        stored = settings->value(RememberedLanguage::valueName());
-    }
-    QFile::remove(path);
-    const qint32 expected = expectedLanguage(stored);
-    FUZZ_CHECK(remembered == expected, QStringLiteral("stored %1 (%2) gave %3, expected %4")
-                                           .arg(stored.toString(), stored.typeName())
-                                           .arg(remembered)
-                                           .arg(expected));
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qint32 remembered = SettingsFileLanguage::languageIn(content);
+    const qint32 stored = remembered == 1033 ? 2057 : 1033;
+    const QByteArray updated = SettingsFileLanguage::withLanguage(content, stored);
+    FUZZ_CHECK(SettingsFileLanguage::languageIn(updated) == stored,
+               QStringLiteral("stored %1, read back %2")
+                   .arg(stored)
+                   .arg(SettingsFileLanguage::languageIn(updated)));
+
+    // Qt's reader as the reference, where it only parses: no serialised values, which it
+    // would decode, and no "\0" (its files are texts).
+    if (content.contains('@') || content.contains('\0'))
+        return 0;
+    const QString before = newPath();
+    const QString after = newPath();
+    writeFile(before, content);
+    writeFile(after, updated);
+    const QtReading qtBefore = readWithQt(before);
+    const QtReading qtAfter = readWithQt(after);
+    QFile::remove(before);
+    QFile::remove(after);
+
+    const qint32 expected = expectedLanguage(qtBefore.language);
+    FUZZ_CHECK(remembered == expected,
+               QStringLiteral("Qt reads \"%1\", the program %2, expected %3")
+                   .arg(qtBefore.language.toString())
+                   .arg(remembered)
+                   .arg(expected));
+    FUZZ_CHECK(qtAfter.language == QVariant(QString::number(stored)),
+               QStringLiteral("after storing %1 Qt reads \"%2\"")
+                   .arg(stored)
+                   .arg(qtAfter.language.toString()));
+    FUZZ_CHECK(qtBefore.others == qtAfter.others,
+               QStringLiteral("storing changed what Qt reads besides the language"));
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
 #include "i18n/recommendation_document.h"
+#include "i18n/settings_file_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/forms/language_switch.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -86,10 +86,10 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
         err() << "no temporary folder: " << folder.errorString() << Qt::endl;
         return false;
     }
-    const QString settingsPath = folder.filePath(QStringLiteral("settings.ini"));
+    const QString settingsPath = folder.filePath(QStringLiteral("settings.conf"));
     TfrmMain mainWindow(
         folder.filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
-        [settingsPath] { return std::make_unique<QSettings>(settingsPath, QSettings::IniFormat); },
+        [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
     TfrmInfo infoWindow([&mainWindow] { return mainWindow.Tables(); });
 

@@ -35,7 +35,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QTimer>
 
 #include <utility>
@@ -67,10 +66,11 @@ const QString languageFileNotFound = QStringLiteral("Language file not found!");
 } // namespace
 
 TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
-                   SettingsOpener openSettings, std::shared_ptr<DocumentOpener> documentOpener,
-                   QWidget *parent)
+                   RememberedLanguageOpener openRememberedLanguage,
+                   std::shared_ptr<DocumentOpener> documentOpener, QWidget *parent)
     : TForm(parent), FApplicationFilePath(applicationFilePath), FShowError(std::move(showError)),
-      FOpenSettings(std::move(openSettings)), FDocumentOpener(std::move(documentOpener))
+      FOpenRememberedLanguage(std::move(openRememberedLanguage)),
+      FDocumentOpener(std::move(documentOpener))
 {
     const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmMain"));
     if (!built)
@@ -117,11 +117,6 @@ void TfrmMain::KeepExitMarkedInTheFileMenu()
     });
 }
 
-std::unique_ptr<QSettings> TfrmMain::OpenUserSettings()
-{
-    return RememberedLanguage::openUserSettings();
-}
-
 std::shared_ptr<DocumentOpener> TfrmMain::DesktopOpener()
 {
     return std::make_shared<DesktopDocumentOpener>();
@@ -160,8 +155,7 @@ void TfrmMain::BuildLanguageMenu()
 
 qint32 TfrmMain::StartLanguage() const
 {
-    const std::unique_ptr<QSettings> settings = FOpenSettings();
-    const qint32 remembered = settings ? RememberedLanguage(*settings).read() : 0;
+    const qint32 remembered = FOpenRememberedLanguage()->read();
     return remembered != 0 ? remembered : systemDefaultLocaleIdentifier();
 }
 
@@ -207,8 +201,7 @@ QString TfrmMain::GetRecommendationFile() const
 
 void TfrmMain::StoreLanguage()
 {
-    const std::unique_ptr<QSettings> settings = FOpenSettings();
-    if (!settings || !RememberedLanguage(*settings).store(CurrentLanguage()))
+    if (!FOpenRememberedLanguage()->store(CurrentLanguage()))
         FShowError(this, languageStoreFailedText());
 }
 

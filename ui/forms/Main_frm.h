@@ -31,10 +31,10 @@
 // (core/result_report.h). Closing the window by any path runs FormClose: the active language
 // is remembered, the Tables are released, and the program ends.
 
+#include "i18n/remembered_language.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <functional>
@@ -55,16 +55,16 @@ class TfrmMain : public TForm
     Q_OBJECT
 
 public:
-    // Opens the settings that hold the remembered language (the per-user settings in the
-    // program; tests open settings of their own).
-    using SettingsOpener = std::function<std::unique_ptr<QSettings>()>;
+    // Opens where the language is remembered (the user's own in the program; tests keep it
+    // in a folder of their own).
+    using RememberedLanguageOpener = std::function<std::unique_ptr<RememberedLanguage>()>;
 
     // `applicationFilePath` is the executable's full path; every file the window reads is
     // found beside it. `showError` presents error messages (the error box in the program),
-    // `openSettings` gives the remembered language's settings, `documentOpener` opens the
+    // `openRememberedLanguage` gives the remembered language, `documentOpener` opens the
     // recommendation document (the desktop's viewer in the program).
     explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = showErrorBox,
-                      SettingsOpener openSettings = OpenUserSettings,
+                      RememberedLanguageOpener openRememberedLanguage = openUserRememberedLanguage,
                       std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
@@ -81,8 +81,7 @@ public:
     // The recommendation document of the current language, or empty when it does not exist.
     QString GetRecommendationFile() const;
 
-    // The program's defaults for the constructor.
-    static std::unique_ptr<QSettings> OpenUserSettings();
+    // The program's default for the constructor.
     static std::shared_ptr<DocumentOpener> DesktopOpener();
 
     // The information window that actInfoExecute shows, asked for each time; the program
@@ -129,7 +128,7 @@ private:
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;
-    SettingsOpener FOpenSettings;
+    RememberedLanguageOpener FOpenRememberedLanguage;
     std::shared_ptr<DocumentOpener> FDocumentOpener;
     // Whether SetLanguage has run; until then no language counts as activated.
     bool FLanguageActivated = false;

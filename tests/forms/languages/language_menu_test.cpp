@@ -94,7 +94,7 @@ TEST_F(LanguageMenuTest, WithoutALanguageListTheSubmenuIsEmpty)
 struct Remembered
 {
     const char *name;
-    QVariant stored; // invalid: nothing stored
+    const char *stored; // the stored text; none: nothing stored
     qint32 expectedLanguage;
 };
 
@@ -108,7 +108,7 @@ TEST_P(RememberedLanguageTest, DecidesTheStartLanguage)
     folder.copyTables();
     copyModule(folder, QStringLiteral("DEU"));
     copyModule(folder, QStringLiteral("ENU"));
-    if (GetParam().stored.isValid())
+    if (GetParam().stored)
         folder.remember(GetParam().stored);
     StartedProgram program(folder);
 
@@ -122,11 +122,10 @@ TEST_P(RememberedLanguageTest, DecidesTheStartLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RememberedLanguageTest,
-    testing::Values(Remembered{"English", QVariant(1033), 1033},
-                    Remembered{"Missing", QVariant(), 1031}, Remembered{"Zero", QVariant(0), 1031},
-                    Remembered{"Text", QVariant(QStringLiteral("English")), 1031},
-                    Remembered{"BeyondThirtyTwoBits", QVariant(qint64(1) << 40), 1031},
-                    Remembered{"List", QVariant(QStringList({"1033", "1031"})), 1031}),
+    testing::Values(Remembered{"English", "1033", 1033}, Remembered{"Missing", nullptr, 1031},
+                    Remembered{"Zero", "0", 1031}, Remembered{"Text", "English", 1031},
+                    Remembered{"BeyondThirtyTwoBits", "1099511627776", 1031},
+                    Remembered{"List", "1033, 1031", 1031}),
     [](const testing::TestParamInfo<Remembered> &info) { return info.param.name; });
 
 TEST_F(LanguageMenuTest, SystemLanguageOfTheTestsIsGerman)
@@ -146,7 +145,7 @@ TEST_F(LanguageMenuTest, RememberedLanguageWithoutModuleFallsBackToGerman)
     ProgramFolder folder;
     folder.copyTables();
     copyModule(folder, QStringLiteral("DEU"));
-    folder.remember(1040);
+    folder.remember("1040");
     {
         StartedProgram program(folder);
         EXPECT_EQ(program.takeErrors(), QStringList({"Language file not found!"}));
@@ -154,7 +153,7 @@ TEST_F(LanguageMenuTest, RememberedLanguageWithoutModuleFallsBackToGerman)
         program.main().close();
         EXPECT_EQ(program.takeErrors(), QStringList());
     }
-    EXPECT_EQ(folder.rememberedValue().toInt(), 1031);
+    EXPECT_EQ(folder.rememberedLanguage(), 1031);
 }
 
 TEST_F(LanguageMenuTest, FailedChoiceKeepsTheLanguageWhoseTextsAreShown)
@@ -183,7 +182,7 @@ TEST_F(LanguageMenuTest, FailedChoiceKeepsTheLanguageWhoseTextsAreShown)
     EXPECT_FALSE(link->Visible());
 
     program.main().close();
-    EXPECT_EQ(folder.rememberedValue().toInt(), 1033);
+    EXPECT_EQ(folder.rememberedLanguage(), 1033);
 }
 
 // The closing step stores the current language; a store that fails is reported and the
@@ -195,14 +194,13 @@ TEST_F(LanguageMenuTest, ClosingStoresTheCurrentLanguage)
     folder.writeFile(QStringLiteral("Language.ini"), "[SPRACHEN]\n1031=Deutsch\n1033=English\n");
     copyModule(folder, QStringLiteral("DEU"));
     copyModule(folder, QStringLiteral("ENU"));
-    folder.remember(QStringLiteral("not a number"));
+    folder.remember("not a number");
     StartedProgram program(folder);
     program.choose(1033);
     program.main().close();
     EXPECT_EQ(program.takeErrors(), QStringList());
     EXPECT_EQ(program.main().Tables(), nullptr);
-    const QVariant stored = folder.rememberedValue();
-    EXPECT_EQ(stored.toString(), QStringLiteral("1033"));
+    EXPECT_EQ(readAll(folder.settingsPath()), QByteArray("[General]\nLanguage=1033\n"));
 }
 
 TEST_F(LanguageMenuTest, FailedStoreIsReportedAndTheWindowStillCloses)
@@ -210,12 +208,12 @@ TEST_F(LanguageMenuTest, FailedStoreIsReportedAndTheWindowStillCloses)
     ProgramFolder folder;
     folder.copyTables();
     copyModule(folder, QStringLiteral("ENU"));
-    folder.remember(1033);
+    folder.remember("1033");
     StartedProgram program(folder);
     ASSERT_EQ(program.main().CurrentLanguage(), 1033);
 
     // The settings file's folder is replaced by a plain file, so nothing can be written.
-    const QString settingsFolder = QFileInfo(folder.settingsOpener()()->fileName()).absolutePath();
+    const QString settingsFolder = QFileInfo(folder.settingsPath()).absolutePath();
     ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
     {
         QFile blocker(settingsFolder);
@@ -252,7 +250,7 @@ TEST_P(RecommendationTest, LinkShowsAndOpensTheDocumentOfTheLanguage)
                          moduleFile(QStringLiteral("1000=%1").arg(abbreviation), {}));
     for (const QString &document : c.documents)
         folder.writeFile(document, "<p>document</p>");
-    folder.remember(c.language);
+    folder.remember(QByteArray::number(c.language));
     StartedProgram program(folder);
     ASSERT_EQ(program.takeErrors(), QStringList());
     ASSERT_EQ(program.main().CurrentLanguage(), c.language);

@@ -401,7 +401,7 @@ TEST_F(LanguageSwitchTest, InformationWindowDescriptionIsCheckedBeforeTheWindowE
                    {{QStringLiteral("TfrmMain"),
                      builtDescription(QStringLiteral("ENU"), QStringLiteral("TfrmMain"))},
                     {QStringLiteral("TfrmInfo"), info}}));
-    folder.remember(1033);
+    folder.remember("1033");
     StartedProgram program(folder);
 
     EXPECT_EQ(program.takeErrors(), QStringList({"Vorfahr für 'lblAuthor' nicht gefunden"}));
@@ -456,7 +456,7 @@ TEST_P(ModuleNamingTest, LoadsTheExpectedFile)
     const ModuleNaming &naming = GetParam();
     ProgramFolder folder(naming.executable);
     folder.copyTables();
-    folder.remember(1033);
+    folder.remember("1033");
     for (const QString &file : naming.files)
         folder.writeFile(file, moduleFile(QStringLiteral("1000=from %1").arg(file), {}));
     StartedProgram program(folder);
@@ -505,7 +505,7 @@ TEST_F(LanguageSwitchTest, DamagedThreeLetterModuleFallsBackToTwoLetterOne)
 {
     ProgramFolder folder;
     folder.copyTables();
-    folder.remember(1033);
+    folder.remember("1033");
     folder.writeFile(QStringLiteral("Thermexa.ENU"), "not a module");
     folder.writeFile(QStringLiteral("Thermexa.EN"), moduleFile(QStringLiteral("1000=two"), {}));
     StartedProgram program(folder);
@@ -604,7 +604,7 @@ TEST_F(LanguageSwitchTest, BuiltInModuleIsReadLikeAnyOther)
     // texts and descriptions, as switching to a German module does.
     ProgramFolder folder;
     prepareGermanEnglish(folder);
-    folder.remember(1033);
+    folder.remember("1033");
     StartedProgram program(folder);
     ASSERT_EQ(program.takeErrors(), QStringList());
     expectLanguage(program, true, "at start-up (English)");

@@ -1,11 +1,12 @@
 #include "support/program_folder.h"
 
+#include "i18n/settings_file_language.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 QByteArray readAll(const QString &path)
 {
@@ -60,21 +61,26 @@ QString ProgramFolder::moduleName(const QString &extension) const
     return (dot > 0 ? file.first(dot) : file) + u'.' + extension;
 }
 
-TfrmMain::SettingsOpener ProgramFolder::settingsOpener() const
+TfrmMain::RememberedLanguageOpener ProgramFolder::rememberedLanguageOpener() const
 {
-    const QString path = FDir.filePath(QStringLiteral("settings/Thermexa.ini"));
-    return [path] { return std::make_unique<QSettings>(path, QSettings::IniFormat); };
+    return [path = settingsPath()] { return std::make_unique<SettingsFileLanguage>(path); };
 }
 
-QVariant ProgramFolder::rememberedValue() const
+QString ProgramFolder::settingsPath() const
 {
-    return settingsOpener()()->value(QStringLiteral("Language"));
+    return FDir.filePath(QStringLiteral("settings/Thermexa.conf"));
 }
 
-void ProgramFolder::remember(const QVariant &value) const
+qint32 ProgramFolder::rememberedLanguage() const
 {
-    const auto settings = settingsOpener()();
-    settings->setValue(QStringLiteral("Language"), value);
-    settings->sync();
-    ASSERT_EQ(settings->status(), QSettings::NoError);
+    return SettingsFileLanguage(settingsPath()).read();
+}
+
+void ProgramFolder::remember(const QByteArray &valueText) const
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray content = "[General]\nLanguage=" + valueText + '\n';
+    ASSERT_EQ(file.write(content), content.size());
 }

@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <QVariant>
 
 class ProgramFolder
 {
@@ -29,11 +28,13 @@ public:
     // The executable's name with `extension` in place of its own ("Thermexa.ENU").
     QString moduleName(const QString &extension) const;
 
-    // Settings in a file of this folder, never the user's.
-    TfrmMain::SettingsOpener settingsOpener() const;
-    // The stored value "Language" (invalid when nothing is stored), and storing one.
-    QVariant rememberedValue() const;
-    void remember(const QVariant &value) const;
+    // The remembered language, in a settings file of this folder, never the user's.
+    TfrmMain::RememberedLanguageOpener rememberedLanguageOpener() const;
+    QString settingsPath() const;
+    // The language the settings file remembers (0 for nothing), and a text stored there as
+    // the value "Language", as another program might have written it.
+    qint32 rememberedLanguage() const;
+    void remember(const QByteArray &valueText) const;
 
 private:
     QTemporaryDir FDir;

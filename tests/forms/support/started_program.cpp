@@ -15,7 +15,7 @@ StartedProgram::StartedProgram(const ProgramFolder &folder)
     FMain = std::make_unique<TfrmMain>(
         folder.applicationFilePath(),
         [this](QWidget *, const QString &message) { FErrors.append(message); },
-        folder.settingsOpener(), FOpener);
+        folder.rememberedLanguageOpener(), FOpener);
     TfrmMain *mainWindow = FMain.get();
     FInfo = std::make_unique<TfrmInfo>([mainWindow] { return mainWindow->Tables(); });
     FMain->setInfoWindow([info = FInfo.get()] { return info; });

@@ -1,0 +1,329 @@
+#include "i18n/settings_file_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <limits>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+class SettingsFileLanguageTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void writeSettingsFile(const QByteArray &content)
+    {
+        ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/Norvalen")));
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    QByteArray readSettingsFile() const
+    {
+        QFile file(settingsFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString settingsFile = dir.path() + QStringLiteral("/Norvalen/Thermexa.conf");
+};
+
+TEST_F(SettingsFileLanguageTest, NothingRememberedWithoutAFileAndReadingCreatesNothing)
+{
+    EXPECT_EQ(SettingsFileLanguage(settingsFile).read(), 0);
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/Norvalen")));
+}
+
+struct ReadCase
+{
+    const char *name;
+    QByteArray content;
+    qint32 expected;
+};
+
+class SettingsFileReadTest : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(SettingsFileReadTest, ReadsOnlyA32BitIntegerOfTheGeneralSection)
+{
+    const ReadCase &c = GetParam();
+    EXPECT_EQ(SettingsFileLanguage::languageIn(c.content), c.expected) << "file:\n"
+                                                                       << c.content.toStdString();
+}
+
+const ReadCase readCases[] = {
+    {"Valid", "[General]\nLanguage=1033\n", 1033},
+    {"ValidAmongOtherValues", "[General]\nOther=5\nLanguage=1036\nMore=x\n", 1036},
+    {"Zero", "[General]\nLanguage=0\n", 0},
+    {"Missing", "[General]\nOther=1031\n", 0},
+    {"InAnotherSection", "[Thermexa]\nLanguage=1031\n", 0},
+    {"Negative", "[General]\nLanguage=-5\n", -5},
+    {"MaxInt", "[General]\nLanguage=2147483647\n", 2147483647},
+    {"MinInt", "[General]\nLanguage=-2147483648\n", std::numeric_limits<qint32>::min()},
+    {"Text", "[General]\nLanguage=Deutsch\n", 0},
+    {"Empty", "[General]\nLanguage=\n", 0},
+    {"OutOfRange", "[General]\nLanguage=2147483648\n", 0},
+    {"BelowRange", "[General]\nLanguage=-2147483649\n", 0},
+    {"Huge", "[General]\nLanguage=99999999999999999999\n", 0},
+    {"HexText", "[General]\nLanguage=0x409\n", 0},
+    {"Fraction", "[General]\nLanguage=1031.5\n", 0},
+    {"List", "[General]\nLanguage=1031, 1033\n", 0},
+    {"EmptyFile", "", 0},
+    {"Quoted", "[General]\nLanguage=\"1040\"\n", 1040},
+    {"QuotedWithBlanks", "[General]\nLanguage=\" 1040\"\n", 0},
+    {"BlanksAround", "[General]\nLanguage =  2057 \t\n", 2057},
+    {"WithoutSection", "Language=2057\n", 2057},
+    {"BeforeTheFirstSection", "Language=2057\n[Window]\nLanguage=1031\n", 2057},
+    {"CarriageReturns", "[General]\r\nLanguage=1036\r\n", 1036},
+    {"CarriageReturnsOnly", "[General]\rOther=1\rLanguage=1036\r", 1036},
+    {"SectionInAnyLetterCase", "[general]\nLanguage=1040\n", 1040},
+    {"SectionWithBlanks", "[ GENERAL ]\nLanguage=1040\n", 1040},
+    {"KeyInAnotherLetterCase", "[General]\nlanguage=1040\n", 0},
+    {"TrailingComment", "[General]\nLanguage=1040 ; chosen at closing\n", 1040},
+    {"CommentLine", "[General]\n; Language=1040\n", 0},
+    {"LaterOneCounts", "[General]\nLanguage=1031\nLanguage=1033\n", 1033},
+    {"EscapedDigits", "[General]\nLanguage=\\x31\\x30\\x33\\x33\n", 1033},
+    {"EscapedKey", "[General]\nLang%75age=1033\n", 1033},
+    {"StringForm", "[General]\nLanguage=@String(1033)\n", 1033},
+    {"ByteArrayForm", "[General]\nLanguage=@ByteArray(1033)\n", 0},
+    {"ByteOrderMark", "\xEF\xBB\xBF[General]\nLanguage=1033\n", 1033},
+    // A serialised list declaring a huge count: kept as text, never decoded (decoding trusts
+    // the count and reaches for gigabytes).
+    {"SerialisedHugeList", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileReadTest, testing::ValuesIn(readCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct StoreCase
+{
+    const char *name;
+    QByteArray before;
+    QByteArray after; // with 1033 stored
+};
+
+class SettingsFileStoreTest : public testing::TestWithParam<StoreCase>
+{
+};
+
+// Only the value's bytes change, or one line is added: everything else stays byte for byte.
+TEST_P(SettingsFileStoreTest, ChangesOnlyTheLanguage)
+{
+    const StoreCase &c = GetParam();
+    EXPECT_EQ(SettingsFileLanguage::withLanguage(c.before, 1033), c.after);
+}
+
+const StoreCase storeCases[] = {
+    {"NewFile", "", "[General]\nLanguage=1033\n"},
+    {"Replaced", "[General]\nLanguage=1031\n", "[General]\nLanguage=1033\n"},
+    {"InvalidReplaced", "[General]\nLanguage=Deutsch\nOther=7\n",
+     "[General]\nLanguage=1033\nOther=7\n"},
+    {"OthersKeptAsWritten",
+     "[General]\nComment=\"a, b; c = d\"\nPadded=\"  spaced  \"\nLanguage=1031\n"
+     "Data=@ByteArray(\\0x)\n",
+     "[General]\nComment=\"a, b; c = d\"\nPadded=\"  spaced  \"\nLanguage=1033\n"
+     "Data=@ByteArray(\\0x)\n"},
+    {"BlanksQuotesAndCommentKept", "[general]\nLanguage = \"1040\" ; chosen\n",
+     "[general]\nLanguage = 1033 ; chosen\n"},
+    {"KeyInAnotherLetterCaseKept", "[General]\nlanguage=1040\n",
+     "[General]\nLanguage=1033\nlanguage=1040\n"},
+    {"AddedAfterTheHeader", "[General]\nOther=7\n", "[General]\nLanguage=1033\nOther=7\n"},
+    {"AddedWithTheFilesLineEnds", "[General]\r\nOther=7\r\n",
+     "[General]\r\nLanguage=1033\r\nOther=7\r\n"},
+    {"AddedWithCarriageReturnsOnly", "[General]\rOther=7\r", "[General]\rLanguage=1033\rOther=7\r"},
+    {"HeaderWithoutLineEnd", "[General]", "[General]\nLanguage=1033\n\n[General]"},
+    {"HeaderRunningOn", "[General]\\", "[General]\nLanguage=1033\n\n[General]\\"},
+    {"HeaderWithComment", "[General] ; mine\nOther=7\n",
+     "[General] ; mine\nLanguage=1033\nOther=7\n"},
+    {"SectionAddedFirst", "[Window]\nPlace=3\nLanguage=1031\n",
+     "[General]\nLanguage=1033\n\n[Window]\nPlace=3\nLanguage=1031\n"},
+    {"SectionAddedAfterTheByteOrderMark", "\xEF\xBB\xBF[Window]\nPlace=3\n",
+     "\xEF\xBB\xBF[General]\nLanguage=1033\n\n[Window]\nPlace=3\n"},
+    {"LaterOneReplaced", "Language=1\n[General]\nLanguage=2\n",
+     "Language=1\n[General]\nLanguage=1033\n"},
+    {"SerialisedValueReplacedUndecoded", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n",
+     "Language=1033\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileStoreTest, testing::ValuesIn(storeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+#if !defined(Q_OS_WIN)
+// Qt's reader of these files is the Linux one (on Windows it ignores the letter case of keys).
+// Every value Qt's own reader reads from `content`, by key. The content goes to a new file each
+// time: Qt keeps files it has read by name, and may take a rewritten one of the same size for
+// unchanged.
+QVariantMap readWithQt(const QTemporaryDir &dir, const QByteArray &content)
+{
+    static int serial = 0;
+    const QString path = dir.filePath(QStringLiteral("qt%1.conf").arg(++serial));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QSettings settings(path, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// Qt's own reader sees every other value as before, and the stored language.
+TEST_F(SettingsFileLanguageTest, QtsReaderSeesTheOtherValuesUnchanged)
+{
+    const QByteArray files[] = {
+        "[General]\nComment=\"a, b; c = d\"\nPadded=\"  spaced  \"\nList=1, 2, 3\n"
+        "Data=@ByteArray(ab)\nLanguage=1031\n\n[Window]\nPlace=3\nLanguage=7\n",
+        "[general]\r\nEscaped=a\\tb\\x41\r\nLanguage=\"2057\" ; mine\r\nlanguage=3\r\n"
+        "[Other]\r\nx=\"1,2\"\r\n",
+        "Top=1\n[Window]\nSize=@Size(4 5)\n",
+        "[Window]\rPlace=3\r",
+    };
+    for (const QByteArray &before : files) {
+        SCOPED_TRACE(before.toStdString());
+        writeSettingsFile(before);
+        ASSERT_TRUE(SettingsFileLanguage(settingsFile).store(1033));
+
+        QVariantMap expected = readWithQt(dir, before);
+        expected.insert(QStringLiteral("Language"), QStringLiteral("1033"));
+        EXPECT_EQ(readWithQt(dir, readSettingsFile()), expected);
+    }
+}
+#endif
+
+TEST_F(SettingsFileLanguageTest, StoreCreatesTheFileAndRoundTripsExtremeValues)
+{
+    for (const qint32 value :
+         {std::numeric_limits<qint32>::min(), -1, 1, 2055, std::numeric_limits<qint32>::max()}) {
+        SCOPED_TRACE(testing::Message() << "value " << value);
+        ASSERT_TRUE(SettingsFileLanguage(settingsFile).store(value));
+        EXPECT_EQ(SettingsFileLanguage(settingsFile).read(), value);
+        EXPECT_EQ(readSettingsFile(), "[General]\nLanguage=" + QByteArray::number(value) + '\n');
+    }
+}
+
+TEST_F(SettingsFileLanguageTest, FailedStoreIsReported)
+{
+    // A file where the organisation's folder belongs: the settings file cannot be created
+    // (this holds for the superuser too).
+    QFile blocker(dir.path() + QStringLiteral("/Norvalen"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(SettingsFileLanguage(settingsFile).store(1033));
+}
+
+TEST_F(SettingsFileLanguageTest, UserSettingsFileIsNorvalenThermexaInTheConfigurationFolder)
+{
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    const QString path = SettingsFileLanguage::userSettingsPath();
+    qputenv("XDG_CONFIG_HOME", previous);
+#if defined(Q_OS_WIN)
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/Norvalen/Thermexa.conf"))) << path.toStdString();
+#else
+    EXPECT_EQ(path, settingsFile);
+#endif
+}
+
+#if !defined(Q_OS_WIN)
+TEST_F(SettingsFileLanguageTest, IsTheUsersRememberedLanguageHere)
+{
+    const std::unique_ptr<RememberedLanguage> user = openUserRememberedLanguage();
+    const auto *file = dynamic_cast<const SettingsFileLanguage *>(user.get());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->path(), SettingsFileLanguage::userSettingsPath());
+}
+#endif
+
+#if defined(Q_OS_LINUX)
+// Where the configuration file belongs stands something else: nothing is opened (opening a
+// named pipe would wait for a writer for ever), nothing is remembered and nothing is stored.
+class NonRegularSettingsTest : public SettingsFileLanguageTest,
+                               public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(NonRegularSettingsTest, HoldsNothingAndTakesNothing)
+{
+    const QByteArray kind = GetParam();
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/Norvalen")));
+    const QByteArray path = QFile::encodeName(settingsFile);
+    if (kind == "folder") {
+        ASSERT_TRUE(QDir().mkpath(settingsFile));
+    } else if (kind == "named pipe") {
+        ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    } else {
+        ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0);
+    }
+    SettingsFileLanguage language(settingsFile);
+    EXPECT_EQ(language.read(), 0);
+    EXPECT_FALSE(language.store(1033));
+    EXPECT_FALSE(QFileInfo(settingsFile).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularSettingsTest,
+                         testing::Values("folder", "named pipe", "link to a device"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// Lets no write of this process grow a file while it lives, so writing fails with EFBIG
+// even where the folder is writable.
+class FileGrowthBlocker
+{
+public:
+    FileGrowthBlocker()
+    {
+        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FPreviousLimit);
+        rlimit blocked = FPreviousLimit;
+        blocked.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &blocked);
+    }
+    ~FileGrowthBlocker()
+    {
+        setrlimit(RLIMIT_FSIZE, &FPreviousLimit);
+        std::signal(SIGXFSZ, FPreviousHandler);
+    }
+    FileGrowthBlocker(const FileGrowthBlocker &) = delete;
+    FileGrowthBlocker &operator=(const FileGrowthBlocker &) = delete;
+
+private:
+    rlimit FPreviousLimit{};
+    void (*FPreviousHandler)(int) = nullptr;
+};
+
+TEST_F(SettingsFileLanguageTest, WriteErrorIsReportedAndTheFileStaysWhole)
+{
+    const QByteArray before = "[General]\nOther=7\nLanguage=1031\n";
+    writeSettingsFile(before);
+    bool stored = true;
+    {
+        const FileGrowthBlocker blocker;
+        stored = SettingsFileLanguage(settingsFile).store(1033);
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(readSettingsFile(), before);
+    EXPECT_EQ(QDir(dir.path() + QStringLiteral("/Norvalen")).entryList(QDir::Files),
+              QStringList{QStringLiteral("Thermexa.conf")})
+        << "nothing may be left beside it";
+}
+#endif
+
+} // namespace
