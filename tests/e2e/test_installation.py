@@ -23,6 +23,7 @@ APP_ID = "de.norvalen.Thermexa"
 PROGRAM_FILES = {
     "Thermexa", "DeltaL.tab", "DeltaK.tab", "DeltaPA.tab", "Language.ini",
     "Thermexa.DEU", "Thermexa.ENU", "Thermexa.FRA", "Thermexa.ITA",
+    "Thermexa.DE", "Thermexa.EN", "Thermexa.FR", "Thermexa.IT",
     "empfehlung_l_de.html", "empfehlung_l_en.html",
 }
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)

@@ -106,6 +106,27 @@ class Languages(harness.ThermexaTestCase):
         self.assertEqual(session.wait_exit(), 0)
         self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
 
+    def test_regional_variants_start_in_their_language_without_a_box(self):
+        # en-GB asks for Thermexa.ENG, de-AT for Thermexa.DEA: neither is shipped, and the
+        # two-letter modules (Thermexa.EN, Thermexa.DE) stand in for them.
+        for lang, headers, stored in (("en_GB.UTF-8", ENGLISH, "2057"),
+                                      ("de_AT.UTF-8", GERMAN, "3079")):
+            with self.subTest(lang=lang):
+                session = self.session(lang=lang, accessibility=True)
+                session.start()
+                # An error box at start-up comes before the main window, which waits for it.
+                window = session.main_window(timeout=20)
+                self.assertEqual([name for name in session.visible_window_names()
+                                  if name != harness.MAIN_WINDOW_TITLE], [],
+                                 "no other window (an error box) should show")
+                names = label_names(session.accessibility_tree())
+                self.assertTrue(set(headers) <= names, f"headers missing: {set(headers) - names}")
+                window.activate()
+                session.chord("alt", "F4")
+                self.assertEqual(session.wait_exit(), 0)
+                self.assertEqual(stored_settings(session), {"General": {"Language": stored}})
+                session.keeper.stop_all()
+
 
 if __name__ == "__main__":
     harness.main()
