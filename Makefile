@@ -6,16 +6,21 @@
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
 #   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
 #   fuzz          runs each fuzz harness for SECONDS (600), one after the other
+#   windows       builds the Windows toolchain once (tools/windows/build-toolchain.sh), then the
+#                 Windows program, its MSI and its portable zip into build/windows
+#   windows-test  builds what is missing and runs the Windows tests under Wine
 BUILD_DIR ?= build/release
 CI_DIR ?= build/ci
 FUZZ_DIR ?= build/fuzz
+WINDOWS_DIR ?= build/windows
 # Extra options for the first configuration, e.g. CMAKE_OPTIONS=-DTHERMEXA_BUILD_TESTS=OFF
 CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc)
 SECONDS ?= 600
 FUZZ_CHECK_SECONDS ?= 20
 
-.PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test bench clean
+.PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test bench clean \
+        windows-deps windows-toolchain windows windows-test
 
 deps:
 	@tools/install-deps.sh
@@ -59,6 +64,21 @@ package-test:
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD_DIR)
+
+windows-deps:
+	@tools/install-deps.sh tools/debian-packages.txt packaging/font-packages.txt tools/windows/packages.txt
+
+windows-toolchain: windows-deps
+	@tools/windows/build-toolchain.sh
+
+$(WINDOWS_DIR)/CMakeCache.txt:
+	cmake --preset windows $(CMAKE_OPTIONS)
+
+windows: windows-toolchain $(WINDOWS_DIR)/CMakeCache.txt
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+windows-test: windows
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf build

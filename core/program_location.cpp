@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+
+#include <vector>
+#endif
+
 #if defined(Q_OS_UNIX)
 #include <climits>
 #include <cstdlib>
@@ -41,6 +47,19 @@ QString programFilePathFromBytes(const QByteArray &executable)
 
 QString programFilePath()
 {
+#if defined(Q_OS_WIN)
+    // The executable's own path as the system names it, in UTF-16, with its native "\\";
+    // the buffer grows until the whole path fits (long paths included).
+    std::vector<wchar_t> buffer(MAX_PATH);
+    while (true) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+        if (length == 0)
+            break;
+        if (length < buffer.size())
+            return QString::fromWCharArray(buffer.data(), qsizetype(length));
+        buffer.resize(buffer.size() * 2);
+    }
+#endif
 #if defined(Q_OS_LINUX)
     char target[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);

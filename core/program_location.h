@@ -13,7 +13,9 @@
 // program reads beside itself goes through that name. The handle stays open until the
 // program ends.
 
-// The executable's full path as the program uses it to find its files.
+// The executable's full path as the program uses it to find its files: on Windows as the
+// system names it (GetModuleFileNameW, "\\" between the folders), on Linux from
+// /proc/self/exe as above.
 QString programFilePath();
 
 // The program's folder, where every file it uses is found: the folder part of the

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
 
 struct LocaleIdentifierRow
@@ -90,10 +94,23 @@ const LocaleIdentifierRow *findRow(qint32 localeIdentifier)
 
 } // namespace
 
-QString abbreviatedLanguageName(qint32 localeIdentifier)
+QString fixedAbbreviatedLanguageName(qint32 localeIdentifier)
 {
     const LocaleIdentifierRow *row = findRow(localeIdentifier);
     return row ? QString::fromLatin1(row->abbreviation) : QString();
+}
+
+QString abbreviatedLanguageName(qint32 localeIdentifier)
+{
+#if defined(Q_OS_WIN)
+    // Room for four characters and the terminating zero: a longer name gives none.
+    wchar_t name[5] = {};
+    const int length = GetLocaleInfoW(static_cast<LCID>(localeIdentifier), LOCALE_SABBREVLANGNAME,
+                                      name, int(std::size(name)));
+    return length > 1 ? QString::fromWCharArray(name, length - 1) : QString();
+#else
+    return fixedAbbreviatedLanguageName(localeIdentifier);
+#endif
 }
 
 std::optional<QLocale> localeOfIdentifier(qint32 localeIdentifier)
@@ -115,5 +132,11 @@ std::optional<qint32> identifierOfLocale(const QLocale &locale)
 
 qint32 systemDefaultLocaleIdentifier()
 {
+#if defined(Q_OS_WIN)
+    // The main thread's locale as it was at start; the program never changes it.
+    static const LCID threadLocale = GetThreadLocale();
+    return threadLocale != 0 ? static_cast<qint32>(threadLocale) : EnglishUnitedStates;
+#else
     return identifierOfLocale(QLocale::system()).value_or(EnglishUnitedStates);
+#endif
 }

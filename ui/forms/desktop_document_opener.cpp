@@ -2,18 +2,25 @@
 
 #include "core/program_location.h"
 
-#include <QProcess>
+#if defined(Q_OS_WIN)
+#include <QDir>
 
-#ifdef Q_OS_WIN
-#include <QDesktopServices>
-#include <QUrl>
+#include <windows.h>
+
+#include <shellapi.h>
+#else
+#include <QProcess>
 #endif
 
 void DesktopDocumentOpener::openDocument(const QString &path, const QString &workingFolder)
 {
 #if defined(Q_OS_WIN)
-    Q_UNUSED(workingFolder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The shell's verb "open" with the program the user has associated with the document's
+    // type, the program's folder as working folder; it returns without waiting for the viewer
+    // and its answer is not examined.
+    const std::wstring document = QDir::toNativeSeparators(path).toStdWString();
+    const std::wstring folder = QDir::toNativeSeparators(workingFolder).toStdWString();
+    ShellExecuteW(nullptr, L"open", document.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL);
 #else
 #if defined(Q_OS_MACOS)
     const QString viewer = QStringLiteral("open");

@@ -14,7 +14,9 @@ namespace {
 // weight, so 13-pixel bold text would come out regular. Without it, bold Tahoma is the
 // regular face emboldened, which matches the bold strikes at 11 pixels pixel for pixel
 // and stays bold at every other size.
+#if !defined(Q_OS_WIN)
 const QString tahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+#endif
 
 const QString courierNew = QStringLiteral("Courier New");
 // Courier New's metric-compatible stand-ins, the first one installed wins. Nimbus Mono PS
@@ -41,11 +43,14 @@ bool registerApplicationFonts()
             return families.contains(family, Qt::CaseInsensitive);
         };
         bool tahoma = installed(QStringLiteral("Tahoma"));
+#if !defined(Q_OS_WIN)
+        // Windows has its own Tahoma; elsewhere Debian's Tahoma-metric face is registered.
         if (!tahoma && QFile::exists(tahomaFile)) {
             const int id = QFontDatabase::addApplicationFont(tahomaFile);
             tahoma = id != -1 && QFontDatabase::applicationFontFamilies(id).contains(
                                      QStringLiteral("Tahoma"), Qt::CaseInsensitive);
         }
+#endif
         if (!installed(courierNew)) {
             for (const QString &substitute : courierNewSubstitutes) {
                 if (installed(substitute)) {

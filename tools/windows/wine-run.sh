@@ -1,0 +1,26 @@
+#!/bin/sh
+# Runs a Windows program of the build under Debian's 64-bit Wine:
+#   wine-run.sh PROGRAM.exe [ARGUMENTS...]
+# The Wine prefix is $THERMEXA_WINEPREFIX, by default build/windows/wine-prefix of this
+# checkout; it is made on first use (about ten seconds), by one caller at a time. Wine's
+# messages are silenced unless WINEDEBUG says otherwise; the exit status is the program's.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+: "${THERMEXA_WINEPREFIX:=$here/../../build/windows/wine-prefix}"
+export WINEPREFIX="$THERMEXA_WINEPREFIX"
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer prompts: the program needs neither.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+wine=/usr/lib/wine/wine64
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    (
+        flock 9
+        if [ ! -f "$WINEPREFIX/system.reg" ]; then
+            "$wine" wineboot --init >/dev/null 2>&1 || true
+            WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -w
+        fi
+    ) 9>"$WINEPREFIX.lock"
+fi
+exec "$wine" "$@"
