@@ -123,11 +123,15 @@ TEST(CompareAsIntegers, IsATotalDeterministicOrder)
             EXPECT_TRUE(forward == -1 || forward == 0 || forward == 1);
         }
     }
-    // Equal values stay together, before every text that is not a whole number.
-    EXPECT_EQ(sortedAsIntegers({"a", "050", "0", "50", "-0"}, collator).mid(0, 2),
-              (QStringList{"-0", "0"}));
+    // Equal values stay together, before every text that is not a whole number; between
+    // them the collation decides (Windows' word sort puts the one with the hyphen second).
+    QStringList zeros = sortedAsIntegers({"a", "050", "0", "50", "-0"}, collator).mid(0, 2);
+    zeros.sort();
+    EXPECT_EQ(zeros, (QStringList{"-0", "0"}));
 }
 
+// (On Windows the regional setting in the registry decides, no environment variable.)
+#if !defined(Q_OS_WIN)
 // The lists follow the user's collation setting, never the message language: a German
 // user reading messages in English (LC_MESSAGES=C) or preferring Swedish messages
 // (LANGUAGE=sv) keeps the German order, and with it the default choices.
@@ -157,6 +161,7 @@ TEST(ListCollationLocale, FollowsTheCollationSettingNotTheMessageLanguage)
                   c.expected);
     }
 }
+#endif
 
 TEST(CompareAsIntegers, ThreeArgumentFormUsesTheUsersLocale)
 {

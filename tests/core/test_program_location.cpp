@@ -10,12 +10,16 @@
 
 #include <filesystem>
 
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#if !defined(Q_OS_WIN)
+// Windows names files in UTF-16 and opens documents through the shell: no viewer argument.
 TEST(ViewerArgument, PathWhenItsBytesSpellAStringElseAFileUrl)
 {
     const struct
@@ -40,6 +44,7 @@ TEST(ViewerArgument, PathWhenItsBytesSpellAStringElseAFileUrl)
         EXPECT_EQ(viewerArgumentForPath(c.realPath), c.expected);
     }
 }
+#endif
 
 #if defined(Q_OS_LINUX)
 // Folders named in bytes, as an archive unpacked on this system names them.
@@ -115,6 +120,44 @@ TEST_F(OddFolderTest, TheProgramFindsItsFilesBesideItselfUnderAnyLocale)
         EXPECT_EQ(process.exitCode(), 0);
         EXPECT_EQ(process.readAllStandardOutput().trimmed().toStdString(), "found");
     }
+}
+#endif
+
+#if defined(Q_OS_WIN)
+// The executable's path as Windows names it, with "\\" between its folders.
+TEST(ProgramFilePath, IsTheSystemsNameOfTheExecutable)
+{
+    const QString path = programFilePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("\\test_core.exe"), Qt::CaseInsensitive))
+        << path.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_FALSE(path.contains(u'/')) << path.toStdString();
+}
+
+// The program copied into a folder whose name no code page holds, and started from elsewhere,
+// finds its files beside itself.
+TEST(ProgramFolder, FilesAreFoundInAFolderWithAnyCharacters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Konstruktion/Düsen – Übersicht ☃"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile table(folder + QStringLiteral("/DeltaL.tab"));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("L;\n");
+    }
+    const QString probe = folder + QStringLiteral("/probe.exe");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(THERMEXA_PROGRAM_FOLDER_PROBE), probe));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+
+    QProcess process;
+    process.setWorkingDirectory(elsewhere);
+    process.start(probe, {QStringLiteral("DeltaL.tab")});
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the probe did not finish";
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput().trimmed().toStdString(), "found");
 }
 #endif
 

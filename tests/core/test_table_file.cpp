@@ -14,9 +14,11 @@
 #include <random>
 #include <vector>
 
+#if defined(Q_OS_UNIX)
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -408,13 +410,16 @@ TEST_F(TableFileTest, MissingFileIsReportedWithItsNameAndLeavesTheTableEmpty)
 TEST_F(TableFileTest, FolderOrDanglingLinkOfThatNameCountsAsMissing)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DeltaK.tab")));
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("DeltaL.tab"))));
     Table table;
     LoadTable(path(QStringLiteral("DeltaK.tab")), table, u';', reporter);
+    QList<TableLoadReport> expected{{TableLoadFault::FileMissing, QStringLiteral("DeltaK.tab")}};
+#if !defined(Q_OS_WIN)
+    // (Windows makes a shortcut file of another name, not a link.)
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("DeltaL.tab"))));
     LoadTable(path(QStringLiteral("DeltaL.tab")), table, u';', reporter);
-    EXPECT_EQ(reporter.reports, (QList<TableLoadReport>{
-                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaK.tab")},
-                                    {TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")}}));
+    expected.append({TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")});
+#endif
+    EXPECT_EQ(reporter.reports, expected);
     expectCells(table, {{"", ""}, {"", ""}});
 }
 
@@ -435,6 +440,14 @@ TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
     };
     QList<Unreadable> cases;
 
+#if defined(Q_OS_WIN)
+    // Another program holds the file open for writing: it may change while it is read.
+    const QString written = path(QStringLiteral("DeltaL.tab"));
+    ASSERT_TRUE(writeFileBytes(written, "a;b\n"));
+    QFile writer(written);
+    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+    cases.append({QStringLiteral("DeltaL.tab"), QStringLiteral("open for writing elsewhere")});
+#else
     // A pipe exists but is not a file to read; opening it would wait for a writer.
     const QString pipe = path(QStringLiteral("DeltaL.tab"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
@@ -453,6 +466,7 @@ TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     if (::access(QFile::encodeName(locked).constData(), R_OK) != 0)
         cases.append({QStringLiteral("DeltaPA.tab"), QStringLiteral("no permission")});
+#endif
 
     for (const Unreadable &c : cases) {
         SCOPED_TRACE(c.how.toStdString());
@@ -463,9 +477,12 @@ TEST_F(TableFileTest, UnreadableFilesAreReportedWithTheReadError)
                   (QList<TableLoadReport>{{TableLoadFault::FileUnreadable, c.fileName}}));
         expectCells(table, {{"", ""}, {"", ""}});
     }
+#if !defined(Q_OS_WIN)
     EXPECT_GE(cases.size(), 2) << "neither an I/O error nor a permission check could be made";
+#endif
 }
 
+#if defined(Q_OS_LINUX)
 TEST_F(TableFileTest, FilesThatReportNoSizeAreReadToTheirEnd)
 {
     // Files under /proc report a size of 0 but have content.
@@ -480,5 +497,6 @@ TEST_F(TableFileTest, FilesThatReportNoSizeAreReadToTheirEnd)
     EXPECT_TRUE(table.Cells(0, 0).startsWith(QStringLiteral("Name:")))
         << table.Cells(0, 0).toStdString();
 }
+#endif
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -288,11 +290,13 @@ TEST_F(LanguageModuleFileTest, FolderNamedLikeTheModule)
     expectError(readLanguageModuleFile(path("Thermexa.ENU")), "not a regular file");
 }
 
+#if defined(Q_OS_UNIX)
 TEST_F(LanguageModuleFileTest, FifoIsNotReadAndDoesNotBlock)
 {
     ASSERT_EQ(::mkfifo(path("Thermexa.ENU").toLocal8Bit().constData(), 0600), 0);
     expectError(readLanguageModuleFile(path("Thermexa.ENU")), "not a regular file");
 }
+#endif
 
 TEST_F(LanguageModuleFileTest, OversizedFileIsRejected)
 {

@@ -23,7 +23,7 @@ class LocaleIdentifierTableTest : public testing::TestWithParam<IdentifierCase>
 TEST_P(LocaleIdentifierTableTest, GivesAbbreviationAndLocale)
 {
     const IdentifierCase &c = GetParam();
-    EXPECT_EQ(abbreviatedLanguageName(c.identifier).toStdString(), c.abbreviation)
+    EXPECT_EQ(fixedAbbreviatedLanguageName(c.identifier).toStdString(), c.abbreviation)
         << "abbreviation of " << c.identifier;
 
     const std::optional<QLocale> locale = localeOfIdentifier(c.identifier);
@@ -87,11 +87,26 @@ TEST(LocaleIdentifierTest, UnknownIdentifiersHaveNoAbbreviationOrLocale)
 {
     for (const qint32 unknown : {0, -1, 1, 1024, 1047, 9999, 65535, 2147483647}) {
         SCOPED_TRACE(testing::Message() << "identifier " << unknown);
-        EXPECT_TRUE(abbreviatedLanguageName(unknown).isEmpty())
-            << "came " << abbreviatedLanguageName(unknown).toStdString();
+        EXPECT_TRUE(fixedAbbreviatedLanguageName(unknown).isEmpty())
+            << "came " << fixedAbbreviatedLanguageName(unknown).toStdString();
         EXPECT_FALSE(localeOfIdentifier(unknown).has_value());
     }
 }
+
+#if defined(Q_OS_WIN)
+// Windows names the languages itself; its names agree with the fixed table for every
+// language of the shipped list and for regional variants of them.
+TEST(LocaleIdentifierTest, WindowsNamesAgreeWithTheFixedTable)
+{
+    for (const qint32 identifier : {1031, 1033, 1036, 1040, 2055, 3079, 2057, 2060, 2064}) {
+        EXPECT_EQ(abbreviatedLanguageName(identifier), fixedAbbreviatedLanguageName(identifier))
+            << "identifier " << identifier;
+        EXPECT_EQ(abbreviatedLanguageName(identifier).size(), 3) << "identifier " << identifier;
+    }
+    // Identifiers Windows does not know have no name.
+    EXPECT_TRUE(abbreviatedLanguageName(0x7FFF0000).isEmpty());
+}
+#endif
 
 TEST(LocaleIdentifierTest, LocalesWithoutIdentifierMapToNone)
 {
@@ -100,6 +115,10 @@ TEST(LocaleIdentifierTest, LocalesWithoutIdentifierMapToNone)
     EXPECT_FALSE(identifierOfLocale(QLocale(QLocale::Esperanto, QLocale::World)).has_value());
 }
 
+#if !defined(Q_OS_WIN)
+// (On Windows the default is the main thread's locale, which a child process started from a
+// test does not take from the environment under Wine; the Windows end-to-end tests start the
+// program under chosen locales instead.)
 // The system locale is fixed when a process starts, so each case runs a small probe program
 // with the locale environment of that case.
 struct SystemLocaleCase
@@ -145,5 +164,6 @@ const SystemLocaleCase systemLocaleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemDefaultLocaleTest, testing::ValuesIn(systemLocaleCases),
                          [](const auto &info) { return std::string(info.param.name); });
+#endif
 
 } // namespace

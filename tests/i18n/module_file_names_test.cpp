@@ -61,7 +61,10 @@ const CandidateCase candidateCases[] = {
      {"/home/Jörg Maß/Thermexa 3.DEU", "/home/Jörg Maß/Thermexa 3.DE"}},
     {"RelativeFileName", 1031, "Thermexa", {"Thermexa.DEU", "Thermexa.DE"}},
     {"UnknownIdentifier", 9999, "/opt/t/Thermexa.exe", {}},
+#if !defined(Q_OS_WIN)
+    // Windows names 0 (the neutral language) after the user's default language.
     {"ZeroIdentifier", 0, "/opt/t/Thermexa.exe", {}},
+#endif
     {"EmptyPath", 1031, "", {}},
     {"PathEndingInSeparator", 1031, "/opt/t/", {}},
 };

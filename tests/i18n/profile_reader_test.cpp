@@ -9,7 +9,9 @@
 
 #include <sstream>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -232,6 +234,7 @@ TEST(ProfileFileTest, FolderNamedLikeTheFileGivesNoEntries)
             .isEmpty());
 }
 
+#if defined(Q_OS_UNIX)
 TEST(ProfileFileTest, PipeNamedLikeTheFileGivesNoEntriesWithoutWaiting)
 {
     QTemporaryDir dir;
@@ -240,5 +243,6 @@ TEST(ProfileFileTest, PipeNamedLikeTheFileGivesNoEntriesWithoutWaiting)
     ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     EXPECT_TRUE(readProfileSection(path, QStringLiteral("SPRACHEN")).isEmpty());
 }
+#endif
 
 } // namespace

@@ -9,6 +9,7 @@
 //   THERMEXA_TEST_PRIVATE_HOME     HOME, XDG_CONFIG_HOME and the settings files in a temporary
 //                                  folder, under the program's organisation and name
 //   THERMEXA_TEST_APPLICATION_FONTS  the bundled fonts are registered, as the program does
+//   THERMEXA_TEST_FONT_DIR     (Windows) the one folder the offscreen platform reads fonts from
 // Everything is set before the application object exists, so nothing depends on the machine,
 // the user's locale, settings or home.
 
@@ -39,6 +40,9 @@ int main(int argc, char **argv)
 {
 #if THERMEXA_TEST_APPLICATION == 2
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+#ifdef THERMEXA_TEST_FONT_DIR
+    qputenv("QT_QPA_FONTDIR", THERMEXA_TEST_FONT_DIR);
 #endif
     qputenv("LC_ALL", THERMEXA_TEST_LC_ALL);
     qputenv("LANG", THERMEXA_TEST_LC_ALL);

@@ -135,6 +135,9 @@ void copyModule(const ProgramFolder &folder, const QString &abbreviation)
                      readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.") + abbreviation));
 }
 
+#if !defined(Q_OS_WIN)
+// The poppler tools are Linux programs: a Windows test under Wine can start them but not read
+// their output, so the Windows build checks the PDF's structure itself (below).
 // Runs a poppler tool; its standard output, or a test failure when it cannot run.
 QByteArray runTool(const QString &tool, const QStringList &arguments)
 {
@@ -155,6 +158,7 @@ QString folded(const QString &text)
 {
     return text.simplified();
 }
+#endif
 
 QString caption(const QObject *window, const char *name)
 {
@@ -177,10 +181,12 @@ QString shownNumber(const QObject *window, const char *name)
     return text;
 }
 
+#if !defined(Q_OS_WIN)
 bool isWhite(QRgb pixel)
 {
     return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
 }
+#endif
 
 class ResultsBeyondTheWindow : public testing::TestWithParam<Language>
 {
@@ -251,6 +257,7 @@ protected:
     std::unique_ptr<StartedProgram> program;
 };
 
+#if !defined(Q_OS_WIN)
 TEST_P(ResultsBeyondTheWindow, PrintedSheetHoldsEveryLabelValueAndTableVersion)
 {
     const QDate before = QDate::currentDate();
@@ -278,7 +285,9 @@ TEST_P(ResultsBeyondTheWindow, PrintedSheetHoldsEveryLabelValueAndTableVersion)
     // The regional decimal separator, whatever the language.
     EXPECT_TRUE(shownValues().last().contains(regional.decimalPoint()));
 }
+#endif
 
+#if !defined(Q_OS_WIN)
 TEST_P(ResultsBeyondTheWindow, DrawingStandsInItsPlaceAtPrintResolutionOnA4AndLetter)
 {
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
@@ -346,6 +355,31 @@ TEST_P(ResultsBeyondTheWindow, DrawingStandsInItsPlaceAtPrintResolutionOnA4AndLe
         EXPECT_EQ(outside, 0) << "pixels painted in the margins or beside the drawing";
     }
 }
+#endif
+
+#if defined(Q_OS_WIN)
+// The sheet through the same writer as on Linux: one page of the paper's size (in points)
+// holding the drawing at its full resolution, read from the PDF's own objects.
+TEST_P(ResultsBeyondTheWindow, SheetIsOnePageOfThePaperWithTheDrawingAtFullResolution)
+{
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        const QString pdf = QString::fromLatin1(readAll(printToPdf(paper)));
+        ASSERT_TRUE(pdf.startsWith(QStringLiteral("%PDF-"))) << pdf.left(16).toStdString();
+        EXPECT_EQ(pdf.count(QStringLiteral("/Type /Page\n")), 1) << "one page";
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("/MediaBox \\[0 0 (\\S+) (\\S+)\\]")).match(pdf);
+        ASSERT_TRUE(box.hasMatch()) << "no page size";
+        const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+        EXPECT_NEAR(box.captured(1).toDouble(), points.width(), 1);
+        EXPECT_NEAR(box.captured(2).toDouble(), points.height(), 1);
+        const QRegularExpressionMatch image =
+            QRegularExpression(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)")).match(pdf);
+        ASSERT_TRUE(image.hasMatch()) << "no picture on the sheet";
+        EXPECT_GE(image.captured(1).toInt(), 1200) << "drawing width in pixels";
+    }
+}
+#endif
 
 TEST_P(ResultsBeyondTheWindow, CtrlCCopiesTheShownValuesAsTabSeparatedLines)
 {
@@ -403,6 +437,7 @@ protected:
     ProgramFolder folder;
 };
 
+#if !defined(Q_OS_WIN)
 TEST_F(ResultSheetPrinting, CtrlPOpensThePrintDialogAndCancelWritesNothing)
 {
     StartedProgram program(folder);
@@ -433,6 +468,7 @@ TEST_F(ResultSheetPrinting, CtrlPOpensThePrintDialogAndCancelWritesNothing)
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               filesBefore);
 }
+#endif
 
 TEST_F(ResultSheetPrinting, FileMenuOpenedByKeyboardStillMarksExitSoEnterCloses)
 {

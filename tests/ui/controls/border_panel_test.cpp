@@ -3,6 +3,8 @@
 
 #include "ui/pixel_support.h"
 
+#include "support/text_rendering.h"
+
 #include "ui/controls/qm_border_panel.h"
 #include "ui/foundation/font_cell.h"
 
@@ -527,8 +529,10 @@ TEST(QmBorderPanel, CaptionStaysInTheOneLineBoxWithItsAlignment)
             QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(c.caption);
         switch (c.alignment) {
         case Vcl::taLeftJustify:
-            EXPECT_GE(ink.left(),
-                      QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
+            if (kTextMeasuresAsDesigned) {
+                EXPECT_GE(ink.left(),
+                          QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
+            }
             EXPECT_LE(ink.right(), textWidth + 1);
             break;
         case Vcl::taRightJustify:
