@@ -1,0 +1,111 @@
+"""The MSI and the portable zip under Wine: installed silently, started from another working
+folder, the language switched from the keyboard and remembered in the registry as a REG_DWORD,
+removed silently without a trace in the installation folder; the zip run from a folder whose
+name has umlauts, a dash and blanks."""
+
+import subprocess
+import zipfile
+
+import wine_harness
+from test_windows_program import DEFAULT_RESULTS
+from wine_harness import INSTALL_FOLDER, START_MENU_SHORTCUT, WineTestCase, staged_listing
+
+ENGLISH_NAMES = ["Nozzle length L", "Tip angle PA", "Gate diameter ØD", "Manifold height H",
+                 "Temperature difference T", "K", "ΔL", "L", "L + ΔL"]
+
+
+def msi_table(msi, table):
+    """The rows of an MSI table as lists of fields (msiinfo export)."""
+    text = subprocess.run(["msiinfo", "export", str(msi), table], capture_output=True, text=True,
+                          check=True).stdout
+    return [line.split("\t") for line in text.splitlines()[3:] if line]
+
+
+class Packages(WineTestCase):
+
+    def test_msi_and_zip_hold_the_staged_folder(self):
+        stage, msi, zip_path = wine_harness.build_paths()
+        files = sorted(row[2].split("|")[-1] for row in msi_table(msi, "File"))
+        self.assertEqual(files, staged_listing(stage))
+        with zipfile.ZipFile(zip_path) as archive:
+            names = sorted(archive.namelist())
+        self.assertEqual(names, sorted(f"Thermexa/{name}" for name in staged_listing(stage)))
+        properties = dict(row[:2] for row in msi_table(msi, "Property"))
+        self.assertEqual(properties["Manufacturer"], "Norvalen")
+        self.assertEqual(properties["UpgradeCode"], "{6F2C5E0A-3B7D-4C1E-9A8F-2D4B6E8F0A13}")
+        self.assertEqual(properties["ALLUSERS"], "1", "installed per machine")
+
+
+class Installation(WineTestCase):
+
+    def choose_english_by_keyboard(self, session, window):
+        window.activate()
+        session.open_menu("alt+x", "s")
+        # The submenu lists Deutsch, English, Français, Italiano (file order); the first is
+        # highlighted when it opens from the keyboard.
+        session.key("Down", "Return")
+
+    def start_and_check(self, session, names, values):
+        window = session.start_main_window()
+        results = session.copy_results(window)
+        self.assertEqual([r[0] for r in results], names)
+        self.assertEqual([r[1] for r in results], values)
+        return window
+
+    def language_round_trip(self, session):
+        """German at the first start, English chosen, remembered, and English again."""
+        window = self.start_and_check(session, [r[0] for r in DEFAULT_RESULTS],
+                                      [r[1] for r in DEFAULT_RESULTS])
+        self.choose_english_by_keyboard(session, window)
+        wine_harness.wait_for(lambda: [r[0] for r in session.copy_results(window)] == ENGLISH_NAMES,
+                              what="the English names after the switch", timeout=15)
+        session.chord("alt", "F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(session.registry_value(), ("REG_DWORD", "0x409"))
+
+        # German regional settings stay: the numbers keep their decimal comma.
+        self.start_and_check(session, ENGLISH_NAMES, [r[1] for r in DEFAULT_RESULTS])
+        session.chord("alt", "F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(session.registry_value(), ("REG_DWORD", "0x409"))
+
+    def test_msi_installs_runs_remembers_and_removes_cleanly(self):
+        session = self.session(copy_stage=False)
+        session.install_msi()
+        folder = session.linux_path(INSTALL_FOLDER)
+        stage, _, _ = wine_harness.build_paths()
+        self.assertEqual(staged_listing(folder), staged_listing(stage))
+        self.assertTrue(session.linux_path(START_MENU_SHORTCUT).is_file(), "Start-menu shortcut")
+
+        session.executable = INSTALL_FOLDER + "\\Thermexa.exe"
+        self.language_round_trip(session)
+        self.assertEqual(staged_listing(folder), staged_listing(stage),
+                         "the program wrote into its installation folder")
+
+        session.remove_msi()
+        self.assertFalse(folder.exists(), f"left after removal: {list(folder.rglob('*'))}")
+        self.assertFalse(folder.parent.exists(), "the Norvalen folder is left after removal")
+        self.assertFalse(session.linux_path(START_MENU_SHORTCUT).exists())
+        self.assertEqual(session.registry_value(), ("REG_DWORD", "0x409"),
+                         "removal must leave the user's language alone")
+
+    def test_zip_runs_from_a_folder_with_umlauts_and_blanks(self):
+        session = self.session(copy_stage=False)
+        session.executable = session.unpack_zip("C:\\Konstruktion\\Düsen – Übersicht")
+        self.language_round_trip(session)
+
+    def test_other_value_types_count_as_nothing_and_become_a_dword(self):
+        session = self.session()
+        for type_name, data in (("REG_SZ", "1033"), ("REG_QWORD", "0x409"),
+                                ("REG_BINARY", "09040000")):
+            with self.subTest(type=type_name):
+                session.set_registry_value(type_name, data)
+                self.start_and_check(session, [r[0] for r in DEFAULT_RESULTS],
+                                     [r[1] for r in DEFAULT_RESULTS])
+                session.chord("alt", "F4")
+                self.assertEqual(session.wait_exit(), 0)
+                self.assertEqual(session.registry_value(), ("REG_DWORD", "0x407"))
+
+
+if __name__ == "__main__":
+    wine_harness.main()
