@@ -2,9 +2,9 @@
 
 Every test gets a fresh copy of the staged program folder (its path holds a blank and a
 non-ASCII character), temporary HOME / XDG folders, a pinned locale, its own Xvfb with a
-window manager (openbox, for the close box and Alt+F4) and its own session D-Bus (tools/private_session.py). Every
-process started here, and whatever those processes started, is ended when the test ends,
-also when it fails.
+window manager (openbox, for the close box and Alt+F4) and its own session D-Bus
+(tools/private_session.py). Every process started here, and whatever those processes started,
+is ended when the test ends, also when it fails.
 """
 
 import json
@@ -107,8 +107,9 @@ class Window:
 
     def activate(self):
         self.session.x(["xdotool", "windowactivate", "--sync", self.id])
-        wait_until(lambda: self.session.x(["xdotool", "getactivewindow"], check=False).stdout.strip()
-                   == self.id, timeout=5, what=f"window {self.id} to become active")
+        wait_until(lambda: self.session.x(["xdotool", "getactivewindow"],
+                                          check=False).stdout.strip() == self.id,
+                   timeout=5, what=f"window {self.id} to become active")
 
 
 class MainWindow(Window):
@@ -119,7 +120,8 @@ class MainWindow(Window):
             raise AssertionError(f"main window is {width} pixels wide, expected {CLIENT_WIDTH}")
         menu_bar = height - CLIENT_HEIGHT
         if not 10 <= menu_bar <= 40:
-            raise AssertionError(f"main window is {height} pixels high: menu bar of {menu_bar} pixels?")
+            raise AssertionError(f"main window is {height} pixels high: "
+                                 f"menu bar of {menu_bar} pixels?")
         return 0, menu_bar
 
     def client_screenshot(self):
@@ -240,7 +242,8 @@ class ThermexaSession:
                 args, program = [str(self.program_dir / "Thermexa"), *arguments], None
             else:
                 # Looked up on the session's PATH and named by the bare command, as a shell does.
-                args, program = [self.command, *arguments], shutil.which(self.command, path=env["PATH"])
+                args = [self.command, *arguments]
+                program = shutil.which(self.command, path=env["PATH"])
                 if program is None:
                     raise AssertionError(f"no {self.command!r} on PATH {env['PATH']}")
             self.program = self.keeper.start(args, executable=program, env=env,
@@ -252,7 +255,8 @@ class ThermexaSession:
         return self.output.read_text(errors="replace")
 
     def visible_window_names(self):
-        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).stdout.split()
+        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", "."],
+                     check=False).stdout.split()
         return [Window(self, wid).name() for wid in ids]
 
     def find_window(self, title, timeout=20, exclude=()):
@@ -262,7 +266,8 @@ class ThermexaSession:
         def search():
             if self.program is not None and self.program.poll() is not None:
                 raise AssertionError(f"the program ended with {self.program.returncode} while "
-                                     f"waiting for window {title!r}; output:\n{self.program_output()}")
+                                     f"waiting for window {title!r}; "
+                                     f"output:\n{self.program_output()}")
             found = self.x(["xdotool", "search", "--onlyvisible", "--name", pattern],
                            check=False).stdout.split()
             found = [wid for wid in found if wid not in exclude]

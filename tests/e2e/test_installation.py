@@ -27,7 +27,8 @@ PROGRAM_FILES = {
 }
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 GERMAN = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe", "Temperaturdifferenz")
-ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height", "Temperature difference")
+ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height",
+           "Temperature difference")
 
 _temporary_prefix = None
 
@@ -56,8 +57,8 @@ def folder_state(folder):
     for path in sorted(folder.rglob("*")):
         info = path.lstat()
         digest = hashlib.sha256(path.read_bytes()).hexdigest() if path.is_file() else None
-        state[str(path.relative_to(folder))] = (stat.filemode(info.st_mode), info.st_size, digest,
-                                               info.st_mtime_ns)
+        state[str(path.relative_to(folder))] = (stat.filemode(info.st_mode), info.st_size,
+                                                digest, info.st_mtime_ns)
     return state
 
 
@@ -99,7 +100,8 @@ class Installation(harness.ThermexaTestCase):
         stage = harness.stage_dir()
         for name in sorted(PROGRAM_FILES - {"Thermexa"}):
             with self.subTest(file=name):
-                self.assertEqual((self.program_dir / name).read_bytes(), (stage / name).read_bytes(),
+                self.assertEqual((self.program_dir / name).read_bytes(),
+                                 (stage / name).read_bytes(),
                                  f"installed {name} differs from the staged one")
 
     def test_desktop_entry_names_the_command_and_an_icon_of_every_size(self):
@@ -144,7 +146,8 @@ class Installation(harness.ThermexaTestCase):
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0, session.program_output())
         settings = session.settings_file().read_text()
-        self.assertRegex(settings, r"(?m)^Language=1033$", "English remembered in the user's settings")
+        self.assertRegex(settings, r"(?m)^Language=1033$",
+                         "English remembered in the user's settings")
         self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"],
                          "the program should write nothing but its settings file")
         self.assertEqual(list(session.elsewhere.iterdir()), [],

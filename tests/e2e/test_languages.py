@@ -10,7 +10,8 @@ SELECTION_HEADERS = (10, 10, 143, 256)
 STATUS_BAR_TEXT = (4, 426, 737, 444)
 
 GERMAN = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe", "Temperaturdifferenz")
-ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height", "Temperature difference")
+ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height",
+           "Temperature difference")
 
 
 def crop(image, rect):
@@ -60,7 +61,8 @@ class Languages(harness.ThermexaTestCase):
         window.settle()
         english = window.client_screenshot()
         self.assertNotEqual(crop(english, SELECTION_HEADERS).tobytes(),
-                            crop(german, SELECTION_HEADERS).tobytes(), "selection headers unchanged")
+                            crop(german, SELECTION_HEADERS).tobytes(),
+                            "selection headers unchanged")
         self.assertEqual(count(english, STATUS_BAR_TEXT, is_ink), 0,
                          "the status bar should be empty after a switch")
         english_tree = session.accessibility_tree()
@@ -68,7 +70,8 @@ class Languages(harness.ThermexaTestCase):
         self.assertTrue(set(ENGLISH) <= names, f"English headers missing: {set(ENGLISH) - names}")
         self.assertFalse(set(GERMAN) & names, f"German headers left: {set(GERMAN) & names}")
         self.assertEqual(result_names(english_tree), german_results,
-                         "results should be recomputed for the same selections, not the module's texts")
+                         "results should be recomputed for the same selections, "
+                         "not the module's texts")
 
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
@@ -100,7 +103,8 @@ class Languages(harness.ThermexaTestCase):
         results = result_names(tree)
         self.assertEqual(len(results), 4, f"four results expected: {results}")
         for text in results:
-            self.assertRegex(text, r"^\d+\.\d{3} mm$", "English regional settings: '.' as separator")
+            self.assertRegex(text, r"^\d+\.\d{3} mm$",
+                             "English regional settings: '.' as separator")
         window.activate()
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
