@@ -35,6 +35,18 @@ CLIENT_HEIGHT = 449
 PROGRAM_FOLDER_NAME = "Thermexa Prüfung"
 TABLE_FILES = ("DeltaL.tab", "DeltaK.tab", "DeltaPA.tab")
 
+# The headers of the five lists: the built-in German texts and those of the English module.
+GERMAN_HEADERS = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe",
+                  "Temperaturdifferenz")
+ENGLISH_HEADERS = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height",
+                   "Temperature difference")
+
+# What the lists choose at start from the staged sample tables (data/*.tab, written by
+# tools/generators/gen_tables.py), as the lists show them, and the four results that gives with
+# German regional settings, in the order of the accessibility tree.
+FIRST_CHOICES = {"L": "40", "PA": "55", "ØD": "0.8", "H": "36", "T": "100"}
+FIRST_RESULTS = {"K": "0,022 mm", "ΔL": "0,399 mm", "L": "40,000 mm", "L + ΔL": "40,399 mm"}
+
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon")
 ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -363,6 +375,22 @@ def walk(node):
     yield node
     for child in node.get("children", []):
         yield from walk(child)
+
+
+def label_names(tree):
+    """The texts of every label in an accessibility tree."""
+    return {n["name"] for n in walk(tree) if n["role"] == "label"}
+
+
+def result_names(tree):
+    """The texts of the result fields (numbers with a unit) in tree order."""
+    return [n["name"] for n in walk(tree)
+            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+
+
+def first_results(decimal_separator=","):
+    """The texts of FIRST_RESULTS in tree order, with the given regional decimal separator."""
+    return [text.replace(",", decimal_separator) for text in FIRST_RESULTS.values()]
 
 
 class ThermexaTestCase(unittest.TestCase):

@@ -29,8 +29,8 @@ FIXED_LABELS = (
 LISTS = (("cmbDL", 49, 30, "L:"), ("cmbPA", 49, 78, "PA°:"), ("cmbAP", 49, 126, "ØD:"),
          ("cmbVH", 49, 182, "H:"), ("cmbTD", 49, 238, "T:"))
 
-# (field, right edge and top in client coordinates, the symbol its description must hold,
-#  a symbol it must not hold)
+# (field, right edge and top in client coordinates, the symbol its description must hold (the
+#  result it shows, harness.FIRST_RESULTS), a symbol it must not hold)
 RESULTS = (("lblDiffL", 345, 269, "ΔL", "+"), ("lblDL", 345, 293, "L", "Δ"),
            ("lblResultL", 345, 325, "L + ΔL", None), ("lblResultK", 329, 114, "K", None))
 
@@ -131,7 +131,7 @@ class Accessibility(harness.ThermexaTestCase):
                 labels = self.ending_at("label", right, top)
                 self.assertEqual(len(labels), 1, f"{field}: one label ending at x {right}, y {top}")
                 label = labels[0]
-                self.assertRegex(label["name"], r"^\d+,\d{3} mm$",
+                self.assertEqual(label["name"], harness.FIRST_RESULTS[symbol],
                                  f"{field} keeps its value as name")
                 description = label["description"]
                 descriptions[field] = description

@@ -364,13 +364,12 @@ class ResultsOnTheClipboard(harness.ThermexaTestCase):
         fields = [line.split("\t") for line in lines[:9]]
         self.assertEqual([f[0] for f in fields], self.NAMES)
         self.assertEqual([f[2] for f in fields], self.UNITS)
-        self.assertTrue(all(f[1] for f in fields[:5]), f"a chosen value is empty: {fields}")
-        for name, value, _ in fields[5:]:
-            self.assertRegex(value, r"^-?\d+,\d{3}$", f"{name} in German regional format")
-        # The copied lengths are the window's: L + ΔL is the sum of L and ΔL.
-        number = {name: float(value.replace(",", ".")) for name, value, _ in fields[5:]}
-        self.assertAlmostEqual(number["L + ΔL"], number["L"] + number["ΔL"], delta=0.0011)
-        self.assertEqual(number["L"], float(fields[0][1].replace(",", ".")))
+        # The lists' texts as they are, the results as the window shows them (German regional
+        # format) without their unit.
+        self.assertEqual([f[1] for f in fields[:5]], list(harness.FIRST_CHOICES.values()))
+        self.assertEqual({name: value for name, value, _ in fields[5:]},
+                         {name: text.removesuffix(" mm")
+                          for name, text in harness.FIRST_RESULTS.items()})
         self.assertEqual(session.files_written(), written, "copying writes no file")
 
 
