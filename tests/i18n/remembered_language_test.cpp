@@ -1,5 +1,7 @@
 #include "i18n/remembered_language.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -134,7 +136,7 @@ const StoredCase storedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RememberedLanguageReadTest, testing::ValuesIn(storedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Settings stores with typed values (the registry's integer types) arrive as typed variants.
 TEST_F(RememberedLanguageTest, TypedValuesMustFitIn32Bits)
@@ -256,12 +258,7 @@ TEST_P(NonRegularSettingsTest, HoldsNothingAndTakesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularSettingsTest,
-                         testing::Values("folder", "named pipe", "link to a device"),
-                         [](const auto &info) {
-                             std::string name = info.param;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         testing::Values("folder", "named pipe", "link to a device"), CaseName());
 #endif
 
 #if defined(Q_OS_UNIX)

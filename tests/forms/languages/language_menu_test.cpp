@@ -8,6 +8,8 @@
 #include "ui/controls/tlabel.h"
 #include "ui/controls/tmenus.h"
 
+#include "support/case_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Remembered{"Text", QVariant(QStringLiteral("English")), 1031},
                     Remembered{"BeyondThirtyTwoBits", QVariant(qint64(1) << 40), 1031},
                     Remembered{"List", QVariant(QStringList({"1033", "1031"})), 1031}),
-    [](const testing::TestParamInfo<Remembered> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageMenuTest, SystemLanguageOfTheTestsIsGerman)
 {
@@ -283,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Recommendation{"SwissGermanGetsEnglish", 2055, {german, english}, english},
                     Recommendation{"GermanWithoutItsDocument", 1031, {english}, QString()},
                     Recommendation{"EnglishWithoutItsDocument", 1033, {german}, QString()}),
-    [](const testing::TestParamInfo<Recommendation> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageMenuTest, ChoosingTheActiveLanguageLoadsNothingButLooksForTheDocumentAgain)
 {
