@@ -1,18 +1,22 @@
 # The targets behind ./dev (which installs make itself on a fresh machine):
 #   run           installs what is missing, builds, stages the data files and starts Thermexa
 #   test          installs what is missing, builds with warnings as errors (the ci preset, into
-#                 build/ci) and runs every test (the format and generator checks among them), then
-#                 every fuzz harness over its corpus and for FUZZ_CHECK_SECONDS (20 s) each
+#                 build/ci) and runs every test (the checks and the replays of the fuzz corpora
+#                 among them), then every fuzz harness over its corpus and for FUZZ_CHECK_SECONDS
+#                 (20 s) each
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
 #   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
 #   fuzz          runs each fuzz harness for SECONDS (600), one after the other
 #   windows       builds the Windows toolchain once (tools/windows/build-toolchain.sh), then the
 #                 Windows program, its MSI and its portable zip into build/windows
 #   windows-test  builds what is missing and runs the Windows tests under Wine
-BUILD_DIR ?= build/release
-CI_DIR ?= build/ci
-FUZZ_DIR ?= build/fuzz
-WINDOWS_DIR ?= build/windows
+# Build folders: every preset of CMakePresets.json builds into build/<its name>, so each folder
+# follows from the preset its target configures with (not an option: the preset decides).
+preset_dir = build/$(1)
+override BUILD_DIR := $(call preset_dir,release)
+override CI_DIR := $(call preset_dir,ci)
+override FUZZ_DIR := $(call preset_dir,fuzz)
+override WINDOWS_DIR := $(call preset_dir,windows)
 # Extra options for the first configuration, e.g. CMAKE_OPTIONS=-DTHERMEXA_BUILD_TESTS=OFF
 CMAKE_OPTIONS ?=
 JOBS ?= $(shell nproc)

@@ -105,7 +105,8 @@ class ProcessKeeper:
 def run(args, env, timeout=10, check=True):
     result = subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
     if check and result.returncode != 0:
-        raise RuntimeError(f"{' '.join(map(str, args))} failed ({result.returncode}): {result.stderr}")
+        raise RuntimeError(f"{' '.join(map(str, args))} failed ({result.returncode}): "
+                           f"{result.stderr}")
     return result
 
 
@@ -168,8 +169,8 @@ class Display:
         wm_home = scratch / "wm-home"
         wm_home.mkdir()
         wm_env = dict(os.environ, DISPLAY=self.name, HOME=str(wm_home),
-                      XDG_CONFIG_HOME=str(wm_home / "config"), XDG_CACHE_HOME=str(wm_home / "cache"),
-                      LANG="C.UTF-8", LC_ALL="C.UTF-8")
+                      XDG_CONFIG_HOME=str(wm_home / "config"),
+                      XDG_CACHE_HOME=str(wm_home / "cache"), LANG="C.UTF-8", LC_ALL="C.UTF-8")
         wm_env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.wm = keeper.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=wm_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

@@ -80,7 +80,8 @@ class Server:
         home = self.scratch / "home"
         return dict(os.environ, DISPLAY=self.name, DBUS_SESSION_BUS_ADDRESS=self.bus_address,
                     HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
-                    XDG_CACHE_HOME=str(self.scratch / "cache"), XDG_RUNTIME_DIR=str(self.scratch / "run"),
+                    XDG_CACHE_HOME=str(self.scratch / "cache"),
+                    XDG_RUNTIME_DIR=str(self.scratch / "run"),
                     LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
 
     def events(self, until):
@@ -120,8 +121,9 @@ class Server:
             raise
 
     def close_window(self, process, window):
-        message = protocol.event.ClientMessage(window=window, client_type=self.protocols,
-                                               data=(32, [self.delete_window, X.CurrentTime, 0, 0, 0]))
+        message = protocol.event.ClientMessage(
+            window=window, client_type=self.protocols,
+            data=(32, [self.delete_window, X.CurrentTime, 0, 0, 0]))
         window.send_event(message)
         self.x.flush()
         try:

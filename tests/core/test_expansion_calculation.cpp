@@ -1,6 +1,7 @@
 #include "core/expansion_calculation.h"
 #include "core/main_tables.h"
 
+#include "support/case_name.h"
 #include "support/table_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Calculation, testing::Values(
     CalculationCase{"no_tip_angle_selected_gives_no_correction", {"100", "1.5", "60", "46", ""}, 100, 0.06, 0.04, {"100,000 mm", "0,060 mm", "0,040 mm", "100,060 mm"}, {"100.000 mm", "0.060 mm", "0.040 mm", "100.060 mm"}},
     CalculationCase{"no_length_selected_matches_a_short_row", {"", "0.8", "100", "36", ""}, 0, 0.11, 0.03, {"0,000 mm", "0,110 mm", "0,030 mm", "0,110 mm"}, {"0.000 mm", "0.110 mm", "0.030 mm", "0.110 mm"}},
     CalculationCase{"unknown_height_gives_no_gap", {"100", "1.5", "100", "99", "55"}, 100, 0.15, 0, {"100,000 mm", "0,150 mm", "0,000 mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "0.000 mm", "100.150 mm"}}),
-    [](const testing::TestParamInfo<CalculationCase> &info) { return std::string(info.param.name); });
+    CaseName());
 // clang-format on
 
 TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowZero)

@@ -1,5 +1,7 @@
 #include "core/integer_text.h"
 
+#include "support/case_name.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -88,7 +90,6 @@ const IntegerCase integerCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, IntegerText, testing::ValuesIn(integerCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntegerText, testing::ValuesIn(integerCases), CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/selection_lists.h"
 #include "core/table.h"
 
+#include "support/case_name.h"
 #include "support/memory_selection_list.h"
 #include "support/scoped_locale.h"
 #include "support/table_fixtures.h"
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(GateDiameters, TextOrderedLists, testing::Combine(testi
     TextListCase{"repeats_ignoring_case_first_kept", {"b", "a", "B", "A"}, {"a", "b"}, 0},
     TextListCase{"only_case_makes_a_repeat", {"1\u00AD5", "15", "1\u00AD5", "X", "x"}, {"15", "1\u00AD5", "X"}, 0},
     TextListCase{"header_only", {}, {}, -1})),
-    [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+    CaseName());
 // clang-format on
 
 // clang-format off
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(TipAngles, TextOrderedLists, testing::Combine(testing::
     TextListCase{"empty_cell_stays_empty", {"", "55°"}, {"", "55"}, 1},
     // Differs from "55" by a soft hyphen, which the collator passes over.
     TextListCase{"soft_hyphen_is_no_repeat", {"5\u00AD5°", "55°"}, {"55", "5\u00AD5"}, 0})),
-    [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+    CaseName());
 // clang-format on
 
 // clang-format off
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(ManifoldHeights, TextOrderedLists, testing::Combine(tes
     // "³6" differs from "36" in more than case: both stay, and the
     // default is the real "36" wherever "³6" stands.
     TextListCase{"superscript_digit_is_no_repeat", {"³6", "46", "36"}, {"36", "³6", "46"}, 0})),
-    [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+    CaseName());
 // clang-format on
 
 // clang-format off
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(NozzleLengths, TextOrderedLists, testing::Combine(testi
     TextListCase{"non_integers_after_integers", {"62.5", "9", "", "10", "abc", "ABC"}, {"9", "10", "", "62.5", "abc"}, 0},
     TextListCase{"equal_value_different_text_both_kept", {"050", "50"}, {"050", "50"}, 0},
     TextListCase{"superscript_digit_is_no_repeat", {"³6", "36"}, {"36", "³6"}, 0})),
-    [](const auto &info) { return std::string(std::get<1>(info.param).name); });
+    CaseName());
 // clang-format on
 
 TEST(ColumnLists, MissingColumnLeavesTheListEmptyWithNothingSelected)

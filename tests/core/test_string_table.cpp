@@ -1,5 +1,7 @@
 #include "core/string_table.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTableCase{"unknown_escape", QStringLiteral("1=a\n2=C:\\Daten"), 2, "unknown escape"},
         BadTableCase{"trailing_backslash", QStringLiteral("1=a\\"), 1, "backslash at the end"},
         BadTableCase{"indented_comment_is_an_entry", QStringLiteral(" # x"), 1, "no \"=\""}),
-    [](const testing::TestParamInfo<BadTableCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(StringTableParser, RawBytesMustBeUtf8)
 {

@@ -2,6 +2,7 @@
 #include "core/table_fields.h"
 #include "core/table_file.h"
 
+#include "support/case_name.h"
 #include "support/recording_reporter.h"
 #include "support/table_fixtures.h"
 
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTableContents, testing::Values(
     LoadCase{"byte_order_mark_is_part_of_the_first_field", "\xEF\xBB\xBFL;x\n", {{QStringLiteral("ï»¿L"), "x"}}},
     LoadCase{"undefined_code_page_bytes_kept", "\x81;\x8D;\x8F;\x90;\x9D;\x80\n", {{QStringLiteral("\u0081"), QStringLiteral("\u008D"), QStringLiteral("\u008F"), QStringLiteral("\u0090"), QStringLiteral("\u009D"), QStringLiteral("€")}}},
     LoadCase{"version_and_date_header", tableBytes("L;ØD;100°C;1.0abc;12.05.2004xyz"), {{"L", "ØD", "100°C", "1.0abc", "12.05.2004xyz"}}}),
-    [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+    CaseName());
 // clang-format on
 
 struct EmptyCase
@@ -291,9 +292,7 @@ TEST_P(LoadTableWithoutLines, LeavesTheTableEmptyWithoutAMessage)
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTableWithoutLines,
                          testing::Values(EmptyCase{"empty_file", QByteArray()},
                                          EmptyCase{"nul_first", QByteArray("\0a;b\n", 5)}),
-                         [](const testing::TestParamInfo<EmptyCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // Every cell of `table` against `rows` (missing cells of a row read as empty), through
 // Cells, CellBytes and the row views alike.

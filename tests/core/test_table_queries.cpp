@@ -1,6 +1,7 @@
 #include "core/table.h"
 #include "core/table_queries.h"
 
+#include "support/case_name.h"
 #include "support/table_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FindRowCase{"degree_sign_compared_as_byte", "55°", "55°", 6},
                     FindRowCase{"text_outside_code_page_never_matches", "55\u4E2D", "55\u4E2D",
                                 -1}),
-    [](const testing::TestParamInfo<FindRowCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(FindColumnQuery, MatchesHeaderCellsOnly)
 {
@@ -109,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                     InfoCase{"four_characters", {"L;ØD;1abc;2xyz"}, "2", "1"},
                     InfoCase{"empty_table", {}, "", ""},
                     InfoCase{"one_column", {"12.05.2004xyz", "1"}, "12.05.2004", ""}),
-    [](const testing::TestParamInfo<InfoCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

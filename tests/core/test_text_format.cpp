@@ -1,5 +1,7 @@
 #include "core/text_format.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Fehler"),
                    {QStringLiteral("x")},
                    QStringLiteral("Fehler")}),
-    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/text_ids.h"
 #include "core/text_resources.h"
 
+#include "support/case_name.h"
 #include "support/scoped_resource_module.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"surrogate_pair_at_the_cut",
                             repeated(u'e', 4094) + QString::fromUtf8("\xF0\x9F\x94\xA5") + u'f',
                             repeated(u'e', 4094)}),
-    [](const testing::TestParamInfo<CutCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ResourceModules, DescriptionsAreFoundIgnoringCase)
 {

@@ -2,6 +2,9 @@
 // survival of damaged and hostile input.
 #include "core/window_description/form_parser.h"
 
+#include "support/case_name.h"
+#include "support/read_result_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -11,11 +14,6 @@ namespace {
 QByteArray wrapSetting(const QByteArray &value)
 {
     return "object frmTest: TfrmTest\n  Value = " + value + "\nend\n";
-}
-
-std::string show(const FormParseResult &result)
-{
-    return result.ok() ? std::string("parsed") : result.error.toString().toStdString();
 }
 
 struct ValueCase
@@ -86,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"StringList", "( 'a' 'b'#9'c'\n  'd' )",
                   FormValue::stringList({"a", "b\tc", "d"})},
         ValueCase{"EmptyStringList", "()", FormValue::stringList({})}),
-    [](const testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
 {
@@ -244,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "expected a string or ')'"},
         ErrorCase{"InvalidUtf8", "object a: TA\n  Caption = '\xC3\x28'\nend\n", 2, 1,
                   "not valid UTF-8"}),
-    [](const testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 // A name of `segments` dotted parts "Ab.Ab.Ab...".
 QByteArray dottedName(int segments)

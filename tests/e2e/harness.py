@@ -2,9 +2,9 @@
 
 Every test gets a fresh copy of the staged program folder (its path holds a blank and a
 non-ASCII character), temporary HOME / XDG folders, a pinned locale, its own Xvfb with a
-window manager (openbox, for the close box and Alt+F4) and its own session D-Bus (tools/private_session.py). Every
-process started here, and whatever those processes started, is ended when the test ends,
-also when it fails.
+window manager (openbox, for the close box and Alt+F4) and its own session D-Bus
+(tools/private_session.py). Every process started here, and whatever those processes started,
+is ended when the test ends, also when it fails.
 """
 
 import json
@@ -34,6 +34,18 @@ CLIENT_WIDTH = 742
 CLIENT_HEIGHT = 449
 PROGRAM_FOLDER_NAME = "Thermexa Prüfung"
 TABLE_FILES = ("DeltaL.tab", "DeltaK.tab", "DeltaPA.tab")
+
+# The headers of the five lists: the built-in German texts and those of the English module.
+GERMAN_HEADERS = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe",
+                  "Temperaturdifferenz")
+ENGLISH_HEADERS = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height",
+                   "Temperature difference")
+
+# What the lists choose at start from the staged sample tables (data/*.tab, written by
+# tools/generators/gen_tables.py), as the lists show them, and the four results that gives with
+# German regional settings, in the order of the accessibility tree.
+FIRST_CHOICES = {"L": "40", "PA": "55", "ØD": "0.8", "H": "36", "T": "100"}
+FIRST_RESULTS = {"K": "0,022 mm", "ΔL": "0,399 mm", "L": "40,000 mm", "L + ΔL": "40,399 mm"}
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon")
 ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -107,8 +119,9 @@ class Window:
 
     def activate(self):
         self.session.x(["xdotool", "windowactivate", "--sync", self.id])
-        wait_until(lambda: self.session.x(["xdotool", "getactivewindow"], check=False).stdout.strip()
-                   == self.id, timeout=5, what=f"window {self.id} to become active")
+        wait_until(lambda: self.session.x(["xdotool", "getactivewindow"],
+                                          check=False).stdout.strip() == self.id,
+                   timeout=5, what=f"window {self.id} to become active")
 
 
 class MainWindow(Window):
@@ -119,7 +132,8 @@ class MainWindow(Window):
             raise AssertionError(f"main window is {width} pixels wide, expected {CLIENT_WIDTH}")
         menu_bar = height - CLIENT_HEIGHT
         if not 10 <= menu_bar <= 40:
-            raise AssertionError(f"main window is {height} pixels high: menu bar of {menu_bar} pixels?")
+            raise AssertionError(f"main window is {height} pixels high: "
+                                 f"menu bar of {menu_bar} pixels?")
         return 0, menu_bar
 
     def client_screenshot(self):
@@ -240,7 +254,8 @@ class ThermexaSession:
                 args, program = [str(self.program_dir / "Thermexa"), *arguments], None
             else:
                 # Looked up on the session's PATH and named by the bare command, as a shell does.
-                args, program = [self.command, *arguments], shutil.which(self.command, path=env["PATH"])
+                args = [self.command, *arguments]
+                program = shutil.which(self.command, path=env["PATH"])
                 if program is None:
                     raise AssertionError(f"no {self.command!r} on PATH {env['PATH']}")
             self.program = self.keeper.start(args, executable=program, env=env,
@@ -252,7 +267,8 @@ class ThermexaSession:
         return self.output.read_text(errors="replace")
 
     def visible_window_names(self):
-        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).stdout.split()
+        ids = self.x(["xdotool", "search", "--onlyvisible", "--name", "."],
+                     check=False).stdout.split()
         return [Window(self, wid).name() for wid in ids]
 
     def find_window(self, title, timeout=20, exclude=()):
@@ -262,7 +278,8 @@ class ThermexaSession:
         def search():
             if self.program is not None and self.program.poll() is not None:
                 raise AssertionError(f"the program ended with {self.program.returncode} while "
-                                     f"waiting for window {title!r}; output:\n{self.program_output()}")
+                                     f"waiting for window {title!r}; "
+                                     f"output:\n{self.program_output()}")
             found = self.x(["xdotool", "search", "--onlyvisible", "--name", pattern],
                            check=False).stdout.split()
             found = [wid for wid in found if wid not in exclude]
@@ -358,6 +375,22 @@ def walk(node):
     yield node
     for child in node.get("children", []):
         yield from walk(child)
+
+
+def label_names(tree):
+    """The texts of every label in an accessibility tree."""
+    return {n["name"] for n in walk(tree) if n["role"] == "label"}
+
+
+def result_names(tree):
+    """The texts of the result fields (numbers with a unit) in tree order."""
+    return [n["name"] for n in walk(tree)
+            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+
+
+def first_results(decimal_separator=","):
+    """The texts of FIRST_RESULTS in tree order, with the given regional decimal separator."""
+    return [text.replace(",", decimal_separator) for text in FIRST_RESULTS.values()]
 
 
 class ThermexaTestCase(unittest.TestCase):

@@ -29,8 +29,8 @@ FIXED_LABELS = (
 LISTS = (("cmbDL", 49, 30, "L:"), ("cmbPA", 49, 78, "PA°:"), ("cmbAP", 49, 126, "ØD:"),
          ("cmbVH", 49, 182, "H:"), ("cmbTD", 49, 238, "T:"))
 
-# (field, right edge and top in client coordinates, the symbol its description must hold,
-#  a symbol it must not hold)
+# (field, right edge and top in client coordinates, the symbol its description must hold (the
+#  result it shows, harness.FIRST_RESULTS), a symbol it must not hold)
 RESULTS = (("lblDiffL", 345, 269, "ΔL", "+"), ("lblDL", 345, 293, "L", "Δ"),
            ("lblResultL", 345, 325, "L + ΔL", None), ("lblResultK", 329, 114, "K", None))
 
@@ -74,7 +74,8 @@ class Accessibility(harness.ThermexaTestCase):
     def at(self, role, left, top):
         """Nodes of the role whose top-left corner is at the client position."""
         return [n for n in self.nodes if n["role"] == role and n["extents"]
-                and (n["extents"][0] - self.origin[0], n["extents"][1] - self.origin[1]) == (left, top)]
+                and (n["extents"][0] - self.origin[0],
+                     n["extents"][1] - self.origin[1]) == (left, top)]
 
     def covering(self, role, left, top):
         """Nodes of the role whose rectangle holds the client point (left + 2, top + 2).
@@ -104,13 +105,16 @@ class Accessibility(harness.ThermexaTestCase):
         for name, left, top, symbol in LISTS:
             with self.subTest(list=name):
                 combos = self.at("combo box", left, top)
-                self.assertEqual(len(combos), 1, f"{name}: one combo box expected at ({left}, {top})")
+                self.assertEqual(len(combos), 1,
+                                 f"{name}: one combo box expected at ({left}, {top})")
                 labelled_by = [t["name"] for kind, targets in combos[0]["relations"]
                                if kind == "labelled by" for t in targets]
                 self.assertEqual(labelled_by, [symbol], f"{name} should be labelled by {symbol!r}")
-                symbol_labels = [n for n in self.nodes if n["role"] == "label" and n["name"] == symbol
+                symbol_labels = [n for n in self.nodes
+                                 if n["role"] == "label" and n["name"] == symbol
                                  and any(kind == "label for" for kind, _ in n["relations"])]
-                self.assertEqual(len(symbol_labels), 1, f"{symbol!r} should be the label for {name}")
+                self.assertEqual(len(symbol_labels), 1,
+                                 f"{symbol!r} should be the label for {name}")
 
     def test_focus_starts_on_the_nozzle_length_list(self):
         focused = [n for n in self.nodes if n["role"] == "combo box" and "focused" in n["states"]]
@@ -127,7 +131,8 @@ class Accessibility(harness.ThermexaTestCase):
                 labels = self.ending_at("label", right, top)
                 self.assertEqual(len(labels), 1, f"{field}: one label ending at x {right}, y {top}")
                 label = labels[0]
-                self.assertRegex(label["name"], r"^\d+,\d{3} mm$", f"{field} keeps its value as name")
+                self.assertEqual(label["name"], harness.FIRST_RESULTS[symbol],
+                                 f"{field} keeps its value as name")
                 description = label["description"]
                 descriptions[field] = description
                 self.assertIn(symbol, description, f"{field}: description should name {symbol}")

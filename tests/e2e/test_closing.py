@@ -1,4 +1,5 @@
-"""Every way of closing the main window ends the program with exit code 0 and stores the language."""
+"""Every way of closing the main window ends the program with exit code 0 and stores the
+language."""
 
 import configparser
 
@@ -50,7 +51,8 @@ class Closing(harness.ThermexaTestCase):
                 self.assertEqual(session.wait_exit(), 0, f"exit code after closing by {what}")
                 settings = configparser.ConfigParser()
                 settings.optionxform = str
-                self.assertEqual(settings.read(session.settings_file()), [str(session.settings_file())],
+                self.assertEqual(settings.read(session.settings_file()),
+                                 [str(session.settings_file())],
                                  f"no settings file after closing by {what}")
                 self.assertEqual(dict(settings["General"]), {"Language": "1031"},
                                  f"stored language after closing by {what} (German start)")

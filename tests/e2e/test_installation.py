@@ -27,8 +27,6 @@ PROGRAM_FILES = {
     "empfehlung_l_de.html", "empfehlung_l_en.html",
 }
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-GERMAN = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe", "Temperaturdifferenz")
-ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height", "Temperature difference")
 
 _temporary_prefix = None
 
@@ -57,8 +55,8 @@ def folder_state(folder):
     for path in sorted(folder.rglob("*")):
         info = path.lstat()
         digest = hashlib.sha256(path.read_bytes()).hexdigest() if path.is_file() else None
-        state[str(path.relative_to(folder))] = (stat.filemode(info.st_mode), info.st_size, digest,
-                                               info.st_mtime_ns)
+        state[str(path.relative_to(folder))] = (stat.filemode(info.st_mode), info.st_size,
+                                                digest, info.st_mtime_ns)
     return state
 
 
@@ -67,15 +65,6 @@ def desktop_entry(prefix):
     entry.optionxform = str
     entry.read(prefix / "share" / "applications" / f"{APP_ID}.desktop", encoding="utf-8")
     return entry["Desktop Entry"]
-
-
-def label_names(tree):
-    return {n["name"] for n in harness.walk(tree) if n["role"] == "label"}
-
-
-def result_names(tree):
-    return [n["name"] for n in harness.walk(tree)
-            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
 
 
 class Installation(harness.ThermexaTestCase):
@@ -100,7 +89,8 @@ class Installation(harness.ThermexaTestCase):
         stage = harness.stage_dir()
         for name in sorted(PROGRAM_FILES - {"Thermexa"}):
             with self.subTest(file=name):
-                self.assertEqual((self.program_dir / name).read_bytes(), (stage / name).read_bytes(),
+                self.assertEqual((self.program_dir / name).read_bytes(),
+                                 (stage / name).read_bytes(),
                                  f"installed {name} differs from the staged one")
 
     def test_desktop_entry_names_the_command_and_an_icon_of_every_size(self):
@@ -128,24 +118,26 @@ class Installation(harness.ThermexaTestCase):
                                path_first=self.prefix / "bin")
         window = session.start_main_window()
         tree = session.accessibility_tree()
-        names = label_names(tree)
-        self.assertTrue(set(GERMAN) <= names, f"German headers missing: {set(GERMAN) - names}")
-        results = result_names(tree)
-        self.assertEqual(len(results), 4, f"four results expected: {results}")
-        for text in results:
-            self.assertRegex(text, r"^\d+,\d{3} mm$", "results computed from the installed tables")
+        german = set(harness.GERMAN_HEADERS)
+        names = harness.label_names(tree)
+        self.assertTrue(german <= names, f"German headers missing: {german - names}")
+        self.assertEqual(harness.result_names(tree), harness.first_results(),
+                         "results computed from the installed tables")
 
         window.activate()
         session.open_menu("alt+x", "s")
         session.key("Down", "Return")  # Deutsch, English, ...: the second entry
-        harness.wait_until(lambda: set(ENGLISH) <= label_names(session.accessibility_tree()),
+        english = set(harness.ENGLISH_HEADERS)
+        harness.wait_until(lambda: english <= harness.label_names(session.accessibility_tree()),
                            timeout=10, what="the English texts from the installed module")
-        self.assertEqual(result_names(session.accessibility_tree()), results)
+        self.assertEqual(harness.result_names(session.accessibility_tree()),
+                         harness.first_results(), "results after the switch to English")
 
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0, session.program_output())
         settings = session.settings_file().read_text()
-        self.assertRegex(settings, r"(?m)^Language=1033$", "English remembered in the user's settings")
+        self.assertRegex(settings, r"(?m)^Language=1033$",
+                         "English remembered in the user's settings")
         self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"],
                          "the program should write nothing but its settings file")
         self.assertEqual(list(session.elsewhere.iterdir()), [],

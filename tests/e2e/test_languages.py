@@ -9,23 +9,13 @@ K_TITLE = (159, 5, 399, 25)          # the K block's grey title bar, client coor
 SELECTION_HEADERS = (10, 10, 143, 256)
 STATUS_BAR_TEXT = (4, 426, 737, 444)
 
-GERMAN = ("Düsenlänge", "Spitzenwinkel", "Angusspunkt", "Verteilerhöhe", "Temperaturdifferenz")
-ENGLISH = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold height", "Temperature difference")
+GERMAN = set(harness.GERMAN_HEADERS)
+ENGLISH = set(harness.ENGLISH_HEADERS)
 
 
 def crop(image, rect):
     left, top, right, bottom = rect
     return image.crop((left, top, right + 1, bottom + 1))
-
-
-def label_names(tree):
-    return {n["name"] for n in harness.walk(tree) if n["role"] == "label"}
-
-
-def result_names(tree):
-    """The texts of the result fields, in tree order (numbers with a unit)."""
-    return [n["name"] for n in harness.walk(tree)
-            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
 
 
 def stored_settings(session):
@@ -49,9 +39,9 @@ class Languages(harness.ThermexaTestCase):
         window = session.start_main_window()
         german = window.client_screenshot()
         german_tree = session.accessibility_tree()
-        self.assertTrue(set(GERMAN) <= label_names(german_tree), "German headers at start")
-        german_results = result_names(german_tree)
-        self.assertEqual(len(german_results), 4, f"four results expected: {german_results}")
+        self.assertTrue(GERMAN <= harness.label_names(german_tree), "German headers at start")
+        self.assertEqual(harness.result_names(german_tree), harness.first_results(),
+                         "results of the first choices")
 
         self.choose_english_by_keyboard(session, window)
         window.wait_for_look(
@@ -60,15 +50,17 @@ class Languages(harness.ThermexaTestCase):
         window.settle()
         english = window.client_screenshot()
         self.assertNotEqual(crop(english, SELECTION_HEADERS).tobytes(),
-                            crop(german, SELECTION_HEADERS).tobytes(), "selection headers unchanged")
+                            crop(german, SELECTION_HEADERS).tobytes(),
+                            "selection headers unchanged")
         self.assertEqual(count(english, STATUS_BAR_TEXT, is_ink), 0,
                          "the status bar should be empty after a switch")
         english_tree = session.accessibility_tree()
-        names = label_names(english_tree)
-        self.assertTrue(set(ENGLISH) <= names, f"English headers missing: {set(ENGLISH) - names}")
-        self.assertFalse(set(GERMAN) & names, f"German headers left: {set(GERMAN) & names}")
-        self.assertEqual(result_names(english_tree), german_results,
-                         "results should be recomputed for the same selections, not the module's texts")
+        names = harness.label_names(english_tree)
+        self.assertTrue(ENGLISH <= names, f"English headers missing: {ENGLISH - names}")
+        self.assertFalse(GERMAN & names, f"German headers left: {GERMAN & names}")
+        self.assertEqual(harness.result_names(english_tree), harness.first_results(),
+                         "results should be recomputed for the same selections, "
+                         "not the module's texts")
 
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)
@@ -82,8 +74,8 @@ class Languages(harness.ThermexaTestCase):
         self.assertEqual(crop(again, K_TITLE).tobytes(), crop(english, K_TITLE).tobytes(),
                          "K title bar at the second start should look as after the switch")
         self.assertNotEqual(crop(again, K_TITLE).tobytes(), crop(german, K_TITLE).tobytes())
-        names = label_names(session.accessibility_tree())
-        self.assertTrue(set(ENGLISH) <= names, "English headers missing at the second start")
+        names = harness.label_names(session.accessibility_tree())
+        self.assertTrue(ENGLISH <= names, "English headers missing at the second start")
         self.assertGreater(count(again, STATUS_BAR_TEXT, is_ink), 100,
                            "the English hint of the first list should show at start")
         session.chord("alt", "F4")
@@ -95,12 +87,10 @@ class Languages(harness.ThermexaTestCase):
         session = self.session(lang="en_US.UTF-8", accessibility=True)
         window = session.start_main_window()
         tree = session.accessibility_tree()
-        names = label_names(tree)
-        self.assertTrue(set(ENGLISH) <= names, f"English headers missing: {set(ENGLISH) - names}")
-        results = result_names(tree)
-        self.assertEqual(len(results), 4, f"four results expected: {results}")
-        for text in results:
-            self.assertRegex(text, r"^\d+\.\d{3} mm$", "English regional settings: '.' as separator")
+        names = harness.label_names(tree)
+        self.assertTrue(ENGLISH <= names, f"English headers missing: {ENGLISH - names}")
+        self.assertEqual(harness.result_names(tree), harness.first_results("."),
+                         "English regional settings: '.' as separator")
         window.activate()
         session.chord("alt", "F4")
         self.assertEqual(session.wait_exit(), 0)

@@ -19,7 +19,8 @@ K_BLOCK = (154, 4)
 L_BLOCK = (154, 149)
 STATUS_BAR = (0, 422, 741, 448)
 LISTS = {  # name: top-left corner of the 50 x 21 list
-    "cmbDL": (49, 30), "cmbPA": (49, 78), "cmbAP": (49, 126), "cmbVH": (49, 182), "cmbTD": (49, 238),
+    "cmbDL": (49, 30), "cmbPA": (49, 78), "cmbAP": (49, 126), "cmbVH": (49, 182),
+    "cmbTD": (49, 238),
 }
 
 
@@ -56,7 +57,8 @@ class MainWindowLook(harness.ThermexaTestCase):
         for x, y in ((149, 100), (149, 400), (80, 421), (140, 421)):
             self.assertNotIn(self.image.getpixel((x, y)), (BLACK, BEIGE),
                              f"lowered frame's right/bottom line at ({x}, {y})")
-        beige = [(5, 5), (148, 5), (5, 420), (148, 420), (10, 300), (140, 150), (77, 268), (77, 344)]
+        beige = [(5, 5), (148, 5), (5, 420), (148, 420), (10, 300), (140, 150), (77, 268),
+                 (77, 344)]
         self.assertAll(beige, BEIGE, "beige area of the selection column")
         face = self.image.getpixel((741, 200))  # the 4-pixel gap at the window's right edge
         self.assertAll([(1, 100), (152, 100), (100, 1)], face,
@@ -86,10 +88,11 @@ class MainWindowLook(harness.ThermexaTestCase):
                 frame_x = (block[0] + 4, block[0] + 246)
                 ys = range(block[1] + 2, block[1] + 140, 7)
                 self.assertAll([(x, y) for x in frame_x for y in ys], SILVER, f"{name} frame sides")
-                self.assertAll([(x, block[1]) for x in range(frame_x[0], frame_x[1] + 1, 6)], SILVER,
-                               f"{name} frame top")
+                top_line = [(x, block[1]) for x in range(frame_x[0], frame_x[1] + 1, 6)]
+                self.assertAll(top_line, SILVER, f"{name} frame top")
         bottom_k = K_BLOCK[1] + 140
-        self.assertAll([(x, bottom_k) for x in range(158, 401, 6)], SILVER, "K frame bottom (y 144)")
+        self.assertAll([(x, bottom_k) for x in range(158, 401, 6)], SILVER,
+                       "K frame bottom (y 144)")
         self.assertAll([(x, 421) for x in range(158, 401, 6)], SILVER, "L frame bottom (y 421)")
 
     def test_drawing_frame_white_area_and_drawing(self):
@@ -361,13 +364,12 @@ class ResultsOnTheClipboard(harness.ThermexaTestCase):
         fields = [line.split("\t") for line in lines[:9]]
         self.assertEqual([f[0] for f in fields], self.NAMES)
         self.assertEqual([f[2] for f in fields], self.UNITS)
-        self.assertTrue(all(f[1] for f in fields[:5]), f"a chosen value is empty: {fields}")
-        for name, value, _ in fields[5:]:
-            self.assertRegex(value, r"^-?\d+,\d{3}$", f"{name} in German regional format")
-        # The copied lengths are the window's: L + ΔL is the sum of L and ΔL.
-        number = {name: float(value.replace(",", ".")) for name, value, _ in fields[5:]}
-        self.assertAlmostEqual(number["L + ΔL"], number["L"] + number["ΔL"], delta=0.0011)
-        self.assertEqual(number["L"], float(fields[0][1].replace(",", ".")))
+        # The lists' texts as they are, the results as the window shows them (German regional
+        # format) without their unit.
+        self.assertEqual([f[1] for f in fields[:5]], list(harness.FIRST_CHOICES.values()))
+        self.assertEqual({name: value for name, value, _ in fields[5:]},
+                         {name: text.removesuffix(" mm")
+                          for name, text in harness.FIRST_RESULTS.items()})
         self.assertEqual(session.files_written(), written, "copying writes no file")
 
 

@@ -49,9 +49,8 @@ class MissingTables(harness.ThermexaTestCase):
             # No entry chosen: the name is empty or, for a labelled list, its label's text.
             self.assertFalse(any(c.isdigit() for c in combo["name"]),
                              f"a list without entries shows a value: {combo['name']!r}")
-        results = [n["name"] for n in harness.walk(tree)
-                   if n["role"] == "label" and n["name"].endswith(" mm")]
-        self.assertEqual(results, [RESULT_ZERO] * 4, "all four results show zero")
+        self.assertEqual(harness.result_names(tree), [RESULT_ZERO] * 4,
+                         "all four results show zero")
 
 
 if __name__ == "__main__":

@@ -45,16 +45,17 @@ std::optional<qint32> expectedValue(QStringView text, Int32TextForm form)
     }
     if (text.isEmpty())
         return std::nullopt;
-    __int128 magnitude = 0;
+    // Capped at 2^40, far beyond either limit, so 64 bits hold every step.
+    std::int64_t magnitude = 0;
     for (const QChar c : text) {
         const int digit = digitValue(c.unicode(), base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
-        if (magnitude > (__int128(1) << 40))
-            magnitude = __int128(1) << 40; // far beyond either limit; stays there
+        if (magnitude > (std::int64_t(1) << 40))
+            magnitude = std::int64_t(1) << 40; // stays there
     }
-    const __int128 value = negative ? -magnitude : magnitude;
+    const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return static_cast<qint32>(value);

@@ -2,6 +2,8 @@
 
 #include "core/text_resources.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -229,7 +231,7 @@ const InvalidCase invalidCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageModuleInvalidTest, testing::ValuesIn(invalidCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LanguageModuleParseTest, RejectsOversizedContent)
 {
@@ -392,7 +394,7 @@ const LoaderCase loaderCases[] = {
 #undef MODULE
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageModuleLoaderTest, testing::ValuesIn(loaderCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LanguageModuleLoaderSingleTest, UnknownIdentifierTriesNothing)
 {

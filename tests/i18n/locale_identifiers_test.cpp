@@ -1,5 +1,7 @@
 #include "i18n/locale_identifiers.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -81,7 +83,7 @@ const IdentifierCase identifierCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LocaleIdentifierTableTest, testing::ValuesIn(identifierCases),
-                         [](const auto &info) { return std::string(info.param.abbreviation); });
+                         CaseNameBy<&IdentifierCase::abbreviation>());
 
 TEST(LocaleIdentifierTest, UnknownIdentifiersHaveNoAbbreviationOrLocale)
 {
@@ -163,7 +165,7 @@ const SystemLocaleCase systemLocaleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemDefaultLocaleTest, testing::ValuesIn(systemLocaleCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 #endif
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "i18n/module_file_names.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -70,7 +72,7 @@ const CandidateCase candidateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModuleCandidatesTest, testing::ValuesIn(candidateCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 class ModuleInstalledTest : public testing::Test
 {

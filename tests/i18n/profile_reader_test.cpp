@@ -1,5 +1,7 @@
 #include "i18n/profile_reader.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -129,8 +131,7 @@ const ProfileCase profileCases[] = {
     {"EmptySection", "[SPRACHEN]\n[Other]\n1=a\n", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileSectionTest, testing::ValuesIn(profileCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileSectionTest, testing::ValuesIn(profileCases), CaseName());
 
 struct CutCase
 {
@@ -163,8 +164,7 @@ const CutCase cutCases[] = {
      QString(2046, u'a')},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileValueCutTest, testing::ValuesIn(cutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileValueCutTest, testing::ValuesIn(cutCases), CaseName());
 
 TEST(ProfileFileTest, ReadsAFileFromDisk)
 {

@@ -1,5 +1,7 @@
 #include "i18n/recommendation_document.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -74,7 +76,7 @@ const DocumentCase documentCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecommendationFileTest, testing::ValuesIn(documentCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(RecommendationTest, FolderNamedLikeTheDocumentIsNoDocument)
 {

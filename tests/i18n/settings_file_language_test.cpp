@@ -1,5 +1,7 @@
 #include "i18n/settings_file_language.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -106,8 +108,7 @@ const ReadCase readCases[] = {
     {"SerialisedHugeList", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileReadTest, testing::ValuesIn(readCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileReadTest, testing::ValuesIn(readCases), CaseName());
 
 struct StoreCase
 {
@@ -159,8 +160,7 @@ const StoreCase storeCases[] = {
      "Language=1033\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileStoreTest, testing::ValuesIn(storeCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileStoreTest, testing::ValuesIn(storeCases), CaseName());
 
 #if !defined(Q_OS_WIN)
 // Qt's reader of these files is the Linux one (on Windows it ignores the letter case of keys).
@@ -276,12 +276,7 @@ TEST_P(NonRegularSettingsTest, HoldsNothingAndTakesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NonRegularSettingsTest,
-                         testing::Values("folder", "named pipe", "link to a device"),
-                         [](const auto &info) {
-                             std::string name = info.param;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         testing::Values("folder", "named pipe", "link to a device"), CaseName());
 
 // Lets no write of this process grow a file while it lives, so writing fails with EFBIG
 // even where the folder is writable.

@@ -541,7 +541,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", type=Path, help="write PNG previews into this folder")
     parser.add_argument("--verify", action="store_true",
-                        help="check the committed pictures against the program's needs, write nothing")
+                        help="check the committed pictures against the program's needs, "
+                             "write nothing")
     parser.add_argument("--check-desktop-icons", action="store_true",
                         help="compare packaging/icons with the icon grid, write nothing")
     args = parser.parse_args()
@@ -552,8 +553,8 @@ def main():
     if args.check_desktop_icons:
         problems = check_desktop_icons(DESKTOP_ICON_DIR)
         if problems:
-            sys.exit("desktop icons out of date (tools/generators/render-pictures.sh renders them):\n"
-                     + "\n".join(problems))
+            sys.exit("desktop icons out of date "
+                     "(tools/generators/render-pictures.sh renders them):\n" + "\n".join(problems))
         print(f"desktop icons match the icon grid: {DESKTOP_ICON_DIR}")
         return
     if shutil.which("rsvg-convert") is None:

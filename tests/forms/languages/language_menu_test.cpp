@@ -8,6 +8,8 @@
 #include "ui/controls/tlabel.h"
 #include "ui/controls/tmenus.h"
 
+#include "support/case_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,13 +122,14 @@ TEST_P(RememberedLanguageTest, DecidesTheStartLanguage)
                                                 : QStringLiteral("Fehler"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RememberedLanguageTest,
-    testing::Values(Remembered{"English", "1033", 1033}, Remembered{"Missing", nullptr, 1031},
-                    Remembered{"Zero", "0", 1031}, Remembered{"Text", "English", 1031},
-                    Remembered{"BeyondThirtyTwoBits", "1099511627776", 1031},
-                    Remembered{"List", "1033, 1031", 1031}),
-    [](const testing::TestParamInfo<Remembered> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, RememberedLanguageTest,
+                         testing::Values(Remembered{"English", "1033", 1033},
+                                         Remembered{"Missing", nullptr, 1031},
+                                         Remembered{"Zero", "0", 1031},
+                                         Remembered{"Text", "English", 1031},
+                                         Remembered{"BeyondThirtyTwoBits", "1099511627776", 1031},
+                                         Remembered{"List", "1033, 1031", 1031}),
+                         CaseName());
 
 TEST_F(LanguageMenuTest, SystemLanguageOfTheTestsIsGerman)
 {
@@ -281,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Recommendation{"SwissGermanGetsEnglish", 2055, {german, english}, english},
                     Recommendation{"GermanWithoutItsDocument", 1031, {english}, QString()},
                     Recommendation{"EnglishWithoutItsDocument", 1033, {german}, QString()}),
-    [](const testing::TestParamInfo<Recommendation> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageMenuTest, ChoosingTheActiveLanguageLoadsNothingButLooksForTheDocumentAgain)
 {

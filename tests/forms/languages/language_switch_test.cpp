@@ -12,6 +12,8 @@
 #include "ui/controls/tstatus_bar.h"
 #include "ui/forms/language_switch.h"
 
+#include "support/case_name.h"
+
 #include <QLoggingCategory>
 
 #include <functional>
@@ -297,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         "1000=Please select the nozzle length ...\n"
                                                         "65100=Error\n65101=OK\n"));
                                      }}),
-    [](const testing::TestParamInfo<IncompleteModule> &info) { return info.param.name; });
+    CaseName());
 
 // A description that does not fit its window: the switch is refused as a whole. The error
 // is the reader's, in the language active at that moment (the one that stays active).
@@ -353,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedModule{"FaultInTheLastEntry", QStringLiteral("object imlMain: TImageList"),
                        QStringLiteral("object imlHaupt: TImageList"),
                        QStringLiteral("Vorfahr für 'imlHaupt' nicht gefunden")}),
-    [](const testing::TestParamInfo<RejectedModule> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageSwitchTest, RejectedModuleLeavesTheActiveLanguageModuleActive)
 {
@@ -499,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("Rechner.exe"),
                                  {QStringLiteral("Thermexa.ENU")},
                                  QString()}),
-    [](const testing::TestParamInfo<ModuleNaming> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageSwitchTest, DamagedThreeLetterModuleFallsBackToTwoLetterOne)
 {

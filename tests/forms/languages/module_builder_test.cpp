@@ -6,6 +6,8 @@
 #include "core/window_description/form_parser.h"
 #include "i18n/language_module.h"
 
+#include "support/case_name.h"
+
 #include <QDir>
 #include <QProcess>
 
@@ -49,7 +51,8 @@ TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindow
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BuiltModuleTest, testing::Values("DEU", "ENU", "FRA", "ITA"));
+INSTANTIATE_TEST_SUITE_P(Languages, BuiltModuleTest, testing::Values("DEU", "ENU", "FRA", "ITA"),
+                         CaseName());
 
 struct BuilderFault
 {
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderFault{"MissingText", "strings.strings", "65101=OK", "", "texts missing: 65101"},
         BuilderFault{"LineStartingWithAtSign", "strings.strings", "# Hints", "@Hints",
                      "may not start with \"@\""}),
-    [](const testing::TestParamInfo<BuilderFault> &info) { return info.param.name; });
+    CaseName());
 
 TEST_F(LanguageTest, ModuleBuilderWritesACheckedModule)
 {

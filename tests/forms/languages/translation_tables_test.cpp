@@ -6,6 +6,8 @@
 
 #include "core/window_description/form_parser.h"
 
+#include "support/case_name.h"
+
 #include <QMetaProperty>
 
 #include <map>
@@ -158,6 +160,6 @@ TEST_P(TranslationTablesTest, SwitchShowsExactlyTheTablesTexts)
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationTablesTest,
                          testing::Values(std::pair{"ENU", 1033}, std::pair{"FRA", 1036},
                                          std::pair{"ITA", 1040}),
-                         [](const auto &info) { return std::string(info.param.first); });
+                         CaseName());
 
 } // namespace

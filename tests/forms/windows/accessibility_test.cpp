@@ -10,6 +10,8 @@
 #include "ui/description/description_reader.h"
 #include "ui/foundation/draw_text.h"
 
+#include "support/case_name.h"
+
 #include <QAccessible>
 #include <QFile>
 
@@ -219,6 +221,7 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     EXPECT_EQ(descriptions.size(), 4) << "two fields described alike";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions, testing::Values("ENU", "FRA", "ITA"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions, testing::Values("ENU", "FRA", "ITA"),
+                         CaseName());
 
 } // namespace

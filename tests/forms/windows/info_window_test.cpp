@@ -10,6 +10,8 @@
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tlabel.h"
 
+#include "support/case_name.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -208,9 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, InfoWindowTexts,
                                                       "DeltaPA.tab",
                                                       {"2.1", "2.1", ""},
                                                       {"15.12.2026", "15.12.2026", ""}}),
-                         [](const testing::TestParamInfo<TableColumns> &info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 TEST(InfoWindowModality, MainWindowTakesNoInputAndKeepsFocusAndHintAfterwards)
 {

@@ -10,6 +10,8 @@
 #include "ui/controls/tlabel.h"
 #include "ui/controls/tmenus.h"
 
+#include "support/case_name.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -421,9 +423,7 @@ TEST_P(ResultsBeyondTheWindow, FileMenuOffersPrintAndCopyAboveExitWithTheirKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsBeyondTheWindow, testing::Values(german(), english()),
-                         [](const testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 class ResultSheetPrinting : public testing::Test
 {

@@ -4,7 +4,9 @@
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "support/case_name.h"
 #include "support/qt_printers.h"
+#include "support/read_result_text.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_reader.h"
 
@@ -76,15 +78,6 @@ const char16_t kRereadDescription[] = uR"(object frmTest: TestWindow
   end
 end
 )";
-
-std::string show(const DescriptionReadResult &result)
-{
-    return result.ok ? std::string("ok")
-                     : QStringLiteral("line %1: %2 [%3]")
-                           .arg(result.line)
-                           .arg(result.message, result.detail)
-                           .toStdString();
-}
 
 class ReaderTest : public testing::Test
 {
@@ -412,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WrongTypeInSecondCollectionItem", 7,
             u"    Panels = <\n      item\n      end\n      item\n        Width = 'x'\n      end>",
             "cmbB", u"Fehler beim Lesen von cmbB.Panels[1].Width: Ungültiger Eigenschaftswert"}),
-    [](const testing::TestParamInfo<ErrorCase> &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ReaderTest, FailedReadKeepsEarlierSettingsAndSkipsTheRest)
 {

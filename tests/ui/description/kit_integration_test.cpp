@@ -5,6 +5,7 @@
 
 #include "core/window_description/form_parser.h"
 #include "support/qt_printers.h"
+#include "support/read_result_text.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_reader.h"
 #include "ui/description/kit_components.h"
@@ -33,15 +34,6 @@ QString builtInDescription(const QString &windowClass)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-std::string show(const DescriptionReadResult &result)
-{
-    return result.ok ? std::string("ok")
-                     : QStringLiteral("line %1: %2 [%3]")
-                           .arg(result.line)
-                           .arg(result.message, result.detail)
-                           .toStdString();
 }
 
 void forEachEntry(const FormObject &entry, const std::function<void(const FormObject &)> &visit)
