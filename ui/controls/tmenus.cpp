@@ -164,7 +164,9 @@ void TMenuItem::applyState()
 {
     const bool separator = m_caption == QLatin1String("-");
     m_qaction->setSeparator(separator);
-    m_qaction->setText(m_caption);
+    // A separator's caption "-" only marks it as one: a menu draws a separator's text as a
+    // section title at the line's left end, so the action carries none.
+    m_qaction->setText(separator ? QString() : m_caption);
     if (m_submenu)
         m_submenu->setTitle(m_caption);
     m_qaction->setStatusTip(m_hint);
