@@ -362,6 +362,11 @@ class ResultsOnTheClipboard(harness.ThermexaTestCase):
         self.assertEqual([f[0] for f in fields], self.NAMES)
         self.assertEqual([f[2] for f in fields], self.UNITS)
         self.assertTrue(all(f[1] for f in fields[:5]), f"a chosen value is empty: {fields}")
+        # Every number in the German regional form, the chosen values too: the gate diameter's
+        # list shows the table's text ("0.8") and is copied with a decimal comma ("0,8").
+        self.assertRegex(fields[2][1], r"^\d+,\d+$", "the gate diameter with a decimal comma")
+        for name, value, _ in fields[:5]:
+            self.assertNotIn(".", value, f"{name} should be copied with a decimal comma")
         for name, value, _ in fields[5:]:
             self.assertRegex(value, r"^-?\d+,\d{3}$", f"{name} in German regional format")
         # The copied lengths are the window's: L + ΔL is the sum of L and ΔL.

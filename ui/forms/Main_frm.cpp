@@ -295,7 +295,8 @@ void TfrmMain::actPrintExecute(QObject * /*Sender*/)
 
 void TfrmMain::actCopyExecute(QObject * /*Sender*/)
 {
-    QGuiApplication::clipboard()->setText(ResultReportText(CurrentReport()));
+    QGuiApplication::clipboard()->setText(
+        ResultReportText(CurrentReport(), QLocale().decimalPoint()));
 }
 
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)

@@ -351,10 +351,15 @@ TEST_P(ResultsBeyondTheWindow, CtrlCCopiesTheShownValuesAsTabSeparatedLines)
 {
     const QStringList names = GetParam().copiedNames.split(u'|');
     const QStringList values = shownValues();
+    // The window shows the lists' texts as the tables write them; the copy writes every number
+    // with the regional (German) decimal comma, so the gate diameter 0.8 is copied as 0,8.
+    const QStringList listed = {"50", "55", "0.8", "46", "100"};
+    ASSERT_EQ(values.mid(0, 5), listed);
+    const QStringList copied = QStringList{"50", "55", "0,8", "46", "100"} + values.mid(5);
     const QStringList units = {"mm", "°", "mm", "mm", "°C", "mm", "mm", "mm", "mm"};
     QString expected;
     for (int i = 0; i < 9; ++i)
-        expected += names[i] + u'\t' + values[i] + u'\t' + units[i] + u'\n';
+        expected += names[i] + u'\t' + copied[i] + u'\t' + units[i] + u'\n';
 
     // From wherever the focus stands in the window; the focus stays there.
     for (const char *focused : {"cmbDL", "cmbTD"}) {
