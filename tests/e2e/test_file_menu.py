@@ -1,4 +1,5 @@
-"""The File menu on a real X server: its separator.
+"""The File menu on a real X server: its separator, the key names beside its items and the
+print dialog behind Ctrl+P, in the active language.
 
 The opened menu is a window of its own; it is read from a screenshot of the whole screen at
 the menu window's place.
@@ -11,7 +12,7 @@ from io import BytesIO
 from PIL import Image
 
 import harness
-from pixels import hex_colour
+from pixels import count, hex_colour, is_ink
 
 
 def screen_shot(session):
@@ -81,6 +82,45 @@ class FileMenu(harness.ThermexaTestCase):
                  if menu.getpixel((x, y)) not in (face, line)]
         self.assertEqual(stray, [], "pixels beside the separator line")
         self.close_menu(session)
+
+    def test_print_dialog_and_key_names_follow_the_language(self):
+        session = self.session()
+        window = session.start_main_window()
+
+        # The key name of the first item (Drucken…, Ctrl+P) stands right in the menu.
+        def key_name(menu):
+            width, height = menu.size
+            return menu.crop((width - 60, 3, width - 4, height // 4))
+
+        german = key_name(self.open_file_menu(session, window, "alt+d"))
+        self.close_menu(session)
+        self.assertGreater(count(german, (0, 0, german.width - 1, german.height - 1), is_ink), 20,
+                           "no key name beside Drucken…")
+        window.activate()
+        session.chord("ctrl", "p")
+        dialog = session.find_window("Drucken", timeout=20)
+        session.key("Escape")
+        harness.wait_until(lambda: not harness.Window(session, dialog).is_viewable(), timeout=10,
+                           what="the print dialog to close")
+
+        # English from the language menu (Deutsch, English, ... in file order).
+        window.activate()
+        session.open_menu("alt+x", "s")
+        session.key("Down", "Return")
+        harness.wait_until(lambda: len(session.program_windows()) == 1, timeout=5,
+                           what="the menus to close after choosing English")
+        window.settle()
+        english = key_name(self.open_file_menu(session, window, "alt+f"))
+        self.close_menu(session)
+        self.assertNotEqual(german.tobytes(), english.tobytes(),
+                            "the key name beside the print item should change with the language "
+                            "(Strg+P, Ctrl+P)")
+        window.activate()
+        session.chord("ctrl", "p")
+        dialog = session.find_window("Print", timeout=20)
+        session.key("Escape")
+        harness.wait_until(lambda: not harness.Window(session, dialog).is_viewable(), timeout=10,
+                           what="the print dialog to close")
 
 
 if __name__ == "__main__":

@@ -4,9 +4,32 @@
 #include "ui/foundation/classic_style.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace {
+
+// A submenu that lays its items out again when the toolkit's language changes. The key names
+// beside its items ("Strg+P", "Ctrl+P") are the toolkit's translated texts, painted in the
+// language of the moment but measured only when an item changes; without this the menu
+// would keep the widths measured in the language before.
+class ItemSubmenu final : public QMenu
+{
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && !actions().isEmpty()) {
+            // Any change of an item makes the menu measure all of them again.
+            QActionEvent changed(QEvent::ActionChanged, actions().constFirst());
+            actionEvent(&changed);
+        }
+        QMenu::changeEvent(event);
+    }
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // TMenuItem
@@ -33,7 +56,7 @@ TMenuItem::~TMenuItem()
 void TMenuItem::addChildItem(TMenuItem *item)
 {
     if (!m_submenu) {
-        m_submenu = new QMenu;
+        m_submenu = new ItemSubmenu;
         m_submenu->setStyle(classicStyle());
         m_submenu->setPalette(classicPalette(m_submenu->palette()));
         m_submenu->setTitle(m_qaction->text());
