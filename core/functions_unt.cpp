@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -85,6 +86,16 @@ double TextToFloat(QStringView text)
     double value = 0.0;
     TextToFloat(text, value);
     return value;
+}
+
+bool isNumberText(QStringView text)
+{
+    if (!parseWellFormedNumber(text))
+        return false;
+    // The mantissa needs a digit of its own: "e5" and ".e5" read as 0 but are no numbers.
+    const qsizetype exponent = text.indexOf(u'e', 0, Qt::CaseInsensitive);
+    const QStringView mantissa = exponent < 0 ? text : text.first(exponent);
+    return std::any_of(mantissa.begin(), mantissa.end(), isDigit);
 }
 
 QLocale listCollationLocale()

@@ -14,6 +14,10 @@
 void TextToFloat(QStringView text, double &value);
 double TextToFloat(QStringView text);
 
+// Whether `text` is a number as TextToFloat reads it: well-formed as described there, with
+// at least one digit before any exponent ("." alone, "e5", blanks and empty text are not).
+bool isNumberText(QStringView text);
+
 // The locale whose collation the program's lists follow: the user's collation setting
 // (LC_COLLATE, overridden by LC_ALL, on Unix), not the message language (LC_MESSAGES,
 // LANGUAGE), which would reorder the lists and with them the default choices. A default

@@ -1,6 +1,7 @@
 #include "core/result_report.h"
 
 #include "core/expansion_calculation.h"
+#include "core/functions_unt.h"
 #include "core/millimetre_format.h"
 #include "core/text_ids.h"
 
@@ -29,12 +30,27 @@ ResultReport BuildResultReport(const ExpansionSelections &selections,
     return report;
 }
 
-QString ResultReportText(const ResultReport &report)
+namespace {
+
+// A number in the tables' form with `decimalSeparator` for its point; any other text as it is.
+QString regionalValue(const QString &value, const QString &decimalSeparator)
+{
+    if (!isNumberText(value))
+        return value;
+    QString regional = value;
+    // A number has at most one point.
+    return regional.replace(u'.', decimalSeparator);
+}
+
+} // namespace
+
+QString ResultReportText(const ResultReport &report, const QString &decimalSeparator)
 {
     QString text;
     for (const QList<ResultLine> *lines : {&report.selections, &report.results}) {
         for (const ResultLine &line : *lines)
-            text += line.name + u'\t' + line.value + u'\t' + line.unit + u'\n';
+            text += line.name + u'\t' + regionalValue(line.value, decimalSeparator) + u'\t' +
+                    line.unit + u'\n';
     }
     return text;
 }

@@ -37,5 +37,9 @@ ResultReport BuildResultReport(const ExpansionSelections &selections,
                                const TextLookup &text);
 
 // The report as plain text for the clipboard: the chosen values, then the results, one line
-// each, "name<TAB>value<TAB>unit", every line ended by a line feed.
-QString ResultReportText(const ResultReport &report);
+// each, "name<TAB>value<TAB>unit", every line ended by a line feed. Every number is written in
+// the regional form, so that a spreadsheet of the region reads them all as numbers: a value
+// in the tables' form (a number TextToFloat reads, "1.2") takes `decimalSeparator` for its
+// point ("1,2"); whole numbers, results formatted with the same separator and texts that are
+// not numbers are copied as they are.
+QString ResultReportText(const ResultReport &report, const QString &decimalSeparator);

@@ -1,6 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder (tools/build-package.sh runs it and
 # lintian) writes thermexa_<version>_amd64.deb. Its dependencies: the shared libraries the
-# program links (dpkg-shlibdeps) plus the fonts it draws with, listed in font-packages.txt.
+# program links (dpkg-shlibdeps), the fonts it draws with, listed in font-packages.txt, and
+# the toolkit's translations, which put the print dialog and the key names beside the menu
+# items into the chosen language (i18n/toolkit_translation.h).
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/font-packages.txt font_packages REGEX "^[a-z0-9]")
 list(JOIN font_packages ", " font_depends)
 
@@ -26,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.norvalen.de/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Only the package: no source archives.
 set(CPACK_SOURCE_GENERATOR "")

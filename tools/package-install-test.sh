@@ -2,7 +2,8 @@
 # Runs inside a throw-away Debian 12 root (tools/package-test.sh starts it there):
 #   1. builds the Debian package with ./dev package (tests and benchmarks not built);
 #   2. removes what only building needed, so that installing must bring the program's
-#      libraries and fonts from Debian through the package's dependencies;
+#      libraries, fonts and the toolkit's translations from Debian through the package's
+#      dependencies;
 #   3. installs the package with apt-get and checks the installed program end to end
 #      (tests/e2e/test_installation.py: started as `thermexa` from another folder, results
 #      shown, English chosen, nothing written beside it);
@@ -26,9 +27,9 @@ step "removing what only building needed"
 mapfile -t fonts < <(grep -v -E '^\s*(#|$)' packaging/font-packages.txt)
 apt-get purge -y -qq build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools \
     qt6-image-formats-plugins libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
-    lintian file "${fonts[@]}" >/dev/null
+    lintian file qt6-translations-l10n "${fonts[@]}" >/dev/null
 apt-get autoremove --purge -y -qq >/dev/null
-for pkg in libqt6widgets6 libqt6gui6 "${fonts[@]}"; do
+for pkg in libqt6widgets6 libqt6gui6 qt6-translations-l10n "${fonts[@]}"; do
     if installed "$pkg"; then
         echo "package-install-test: $pkg is still installed; the install would not show that it is brought in" >&2
         exit 1
@@ -37,7 +38,7 @@ done
 
 step "installing $(basename "$deb") with apt-get"
 apt-get install -y "$deb"
-for pkg in thermexa libqt6widgets6 "${fonts[@]}"; do
+for pkg in thermexa libqt6widgets6 qt6-translations-l10n "${fonts[@]}"; do
     installed "$pkg" || { echo "package-install-test: $pkg was not installed" >&2; exit 1; }
 done
 

@@ -68,7 +68,7 @@ TEST(ResultReport, CopiedTextHasOneTabSeparatedLinePerValueInGerman)
 {
     const QString expected = QStringLiteral("Düsenlänge L\t150\tmm\n"
                                             "Spitzenwinkel PA\t45\t°\n"
-                                            "Angusspunkt ØD\t1.2\tmm\n"
+                                            "Angusspunkt ØD\t1,2\tmm\n"
                                             "Verteilerhöhe H\t40\tmm\n"
                                             "Temperaturdifferenz T\t250\t°C\n"
                                             "K\t0,021\tmm\n"
@@ -76,8 +76,75 @@ TEST(ResultReport, CopiedTextHasOneTabSeparatedLinePerValueInGerman)
                                             "L\t150,000\tmm\n"
                                             "L + ΔL\t150,527\tmm\n");
     EXPECT_EQ(ResultReportText(
-                  BuildResultReport(chosen(), calculated(), QStringLiteral(","), builtInText)),
+                  BuildResultReport(chosen(), calculated(), QStringLiteral(","), builtInText),
+                  QStringLiteral(",")),
               expected);
+}
+
+TEST(ResultReport, CopiedNumbersAreAllInTheRegionalFormAndOtherTextsStayAsListed)
+{
+    // One regional setting per case: its decimal separator, then the copied values of the
+    // nine lines in the window's order (five chosen values, K, ΔL, L, L + ΔL).
+    struct Case
+    {
+        const char *regional;
+        QString decimalSeparator;
+        ExpansionSelections chosen;
+        QStringList copied;
+    };
+    const ExpansionSelections decimals{QStringLiteral("150"), QStringLiteral("1.0"),
+                                       QStringLiteral("250"), QStringLiteral("40.5"),
+                                       QStringLiteral("45")};
+    const ExpansionSelections texts{QStringLiteral("150 (kurz)"), QStringLiteral("1.2.3"),
+                                    QStringLiteral("-.5"), QStringLiteral("1,5"),
+                                    QStringLiteral("45°")};
+    const ExpansionSelections edges{QStringLiteral("-40"), QStringLiteral(".5"),
+                                    QStringLiteral("2.5e1"), QStringLiteral("."),
+                                    QStringLiteral(" 1.0")};
+    const Case cases[] = {
+        {"German, whole numbers and decimals",
+         QStringLiteral(","),
+         decimals,
+         {"150", "45", "1,0", "40,5", "250", "0,021", "0,527", "150,000", "150,527"}},
+        {"English (C), whole numbers and decimals",
+         QStringLiteral("."),
+         decimals,
+         {"150", "45", "1.0", "40.5", "250", "0.021", "0.527", "150.000", "150.527"}},
+        {"German, texts that are not numbers and a signed decimal",
+         QStringLiteral(","),
+         texts,
+         {"150 (kurz)", "45°", "1.2.3", "1,5", "-,5", "0,021", "0,527", "150,000", "150,527"}},
+        {"English (C), texts that are not numbers and a signed decimal",
+         QStringLiteral("."),
+         texts,
+         {"150 (kurz)", "45°", "1.2.3", "1,5", "-.5", "0.021", "0.527", "150.000", "150.527"}},
+        {"German, what TextToFloat reads and what it reads as no number",
+         QStringLiteral(","),
+         edges,
+         {"-40", " 1,0", ",5", ".", "2,5e1", "0,021", "0,527", "150,000", "150,527"}},
+    };
+    const QStringList names = {"Düsenlänge L",
+                               "Spitzenwinkel PA",
+                               "Angusspunkt ØD",
+                               "Verteilerhöhe H",
+                               "Temperaturdifferenz T",
+                               "K",
+                               "ΔL",
+                               "L",
+                               "L + ΔL"};
+    const QStringList units = {"mm", "°", "mm", "mm", "°C", "mm", "mm", "mm", "mm"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.regional);
+        QString expected;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            expected += names[i] + u'\t' + c.copied[i] + u'\t' + units[i] + u'\n';
+        const ResultReport report =
+            BuildResultReport(c.chosen, calculated(), c.decimalSeparator, builtInText);
+        EXPECT_EQ(ResultReportText(report, c.decimalSeparator).toStdString(),
+                  expected.toStdString());
+        // The report itself keeps the list texts as the window shows them.
+        EXPECT_EQ(report.selections[2].value, c.chosen.gateDiameter);
+    }
 }
 
 TEST(ResultReport, ResultsTakeTheGivenDecimalSeparatorAndChosenValuesStayAsListed)
@@ -86,14 +153,14 @@ TEST(ResultReport, ResultsTakeTheGivenDecimalSeparatorAndChosenValuesStayAsListe
         BuildResultReport(chosen(), calculated(), QStringLiteral("."), builtInText);
     EXPECT_EQ(report.results.last().value, QStringLiteral("150.527"));
     EXPECT_EQ(report.results.first().value, QStringLiteral("0.021"));
-    // A list text is copied as the list shows it, whatever the separator.
+    // A list text stays in the report as the list shows it, whatever the separator.
     EXPECT_EQ(report.selections[2].value, QStringLiteral("1.2"));
 }
 
 TEST(ResultReport, EmptySelectionsGiveEmptyValueColumnsNotMissingLines)
 {
-    const QString text =
-        ResultReportText(BuildResultReport({}, {}, QStringLiteral(","), builtInText));
+    const QString text = ResultReportText(
+        BuildResultReport({}, {}, QStringLiteral(","), builtInText), QStringLiteral(","));
     const QStringList lines = text.split(u'\n');
     ASSERT_EQ(lines.size(), 10) << "nine lines and the empty rest after the last line feed";
     EXPECT_EQ(lines[0], QStringLiteral("Düsenlänge L\t\tmm"));

@@ -364,9 +364,11 @@ class ResultsOnTheClipboard(harness.ThermexaTestCase):
         fields = [line.split("\t") for line in lines[:9]]
         self.assertEqual([f[0] for f in fields], self.NAMES)
         self.assertEqual([f[2] for f in fields], self.UNITS)
-        # The lists' texts as they are, the results as the window shows them (German regional
-        # format) without their unit.
-        self.assertEqual([f[1] for f in fields[:5]], list(harness.FIRST_CHOICES.values()))
+        # Every number in the German regional form, the chosen values too: the gate diameter's
+        # list shows the table's text ("0.8") and is copied with a decimal comma ("0,8"); the
+        # results as the window shows them, without their unit.
+        self.assertEqual([f[1] for f in fields[:5]],
+                         [value.replace(".", ",") for value in harness.FIRST_CHOICES.values()])
         self.assertEqual({name: value for name, value, _ in fields[5:]},
                          {name: text.removesuffix(" mm")
                           for name, text in harness.FIRST_RESULTS.items()})

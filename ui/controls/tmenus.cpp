@@ -4,9 +4,32 @@
 #include "ui/foundation/classic_style.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace {
+
+// A submenu that lays its items out again when the toolkit's language changes. The key names
+// beside its items ("Strg+P", "Ctrl+P") are the toolkit's translated texts, painted in the
+// language of the moment but measured only when an item changes; without this the menu
+// would keep the widths measured in the language before.
+class ItemSubmenu final : public QMenu
+{
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && !actions().isEmpty()) {
+            // Any change of an item makes the menu measure all of them again.
+            QActionEvent changed(QEvent::ActionChanged, actions().constFirst());
+            actionEvent(&changed);
+        }
+        QMenu::changeEvent(event);
+    }
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // TMenuItem
@@ -33,7 +56,7 @@ TMenuItem::~TMenuItem()
 void TMenuItem::addChildItem(TMenuItem *item)
 {
     if (!m_submenu) {
-        m_submenu = new QMenu;
+        m_submenu = new ItemSubmenu;
         m_submenu->setStyle(classicStyle());
         m_submenu->setPalette(classicPalette(m_submenu->palette()));
         m_submenu->setTitle(m_qaction->text());
@@ -164,7 +187,9 @@ void TMenuItem::applyState()
 {
     const bool separator = m_caption == QLatin1String("-");
     m_qaction->setSeparator(separator);
-    m_qaction->setText(m_caption);
+    // A separator's caption "-" only marks it as one: a menu draws a separator's text as a
+    // section title at the line's left end, so the action carries none.
+    m_qaction->setText(separator ? QString() : m_caption);
     if (m_submenu)
         m_submenu->setTitle(m_caption);
     m_qaction->setStatusTip(m_hint);

@@ -8,11 +8,13 @@ class QMenu;
 class QMenuBar;
 class TAction;
 
-// A menu item: a command, a separator (caption "-") or, once it has items of its own, a
-// submenu. Items join their TMainMenu or TMenuItem parent in creation order. A command
-// runs its bound action (taking the action's caption, hint and enabled state) or raises
-// OnClick; a submenu raises OnClick each time it opens. Clicking never toggles Checked;
-// checking a radio item clears the other radio items of its group among its siblings.
+// A menu item: a command, a separator (caption "-", shown as a line alone) or, once it has
+// items of its own, a submenu. Items join their TMainMenu or TMenuItem parent in creation
+// order. A command runs its bound action (taking the action's caption, hint, enabled state
+// and shortcut, whose key names the toolkit writes in its language) or raises OnClick; a
+// submenu raises OnClick each time it opens, and lays its items out again when the toolkit's
+// language changes. Clicking never toggles Checked; checking a radio item clears the other
+// radio items of its group among its siblings.
 class TMenuItem : public QObject
 {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "i18n/locale_identifiers.h"
 #include "i18n/recommendation_document.h"
 #include "i18n/remembered_language.h"
+#include "i18n/toolkit_translation.h"
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tlabel.h"
 #include "ui/controls/tmenus.h"
@@ -185,6 +186,9 @@ void TfrmMain::SetLanguage(qint32 lcid)
         // switch; after a failed one the module that stayed active, the built-in one (1031)
         // at start-up.
         FLanguageActivated = true;
+        // The toolkit's own texts (the print dialog and its boxes, the key names beside the
+        // menu items) follow the language whose texts are active now, switched or not.
+        setToolkitLanguage(CurrentLanguage());
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
 }
@@ -288,7 +292,8 @@ void TfrmMain::actPrintExecute(QObject * /*Sender*/)
 
 void TfrmMain::actCopyExecute(QObject * /*Sender*/)
 {
-    QGuiApplication::clipboard()->setText(ResultReportText(CurrentReport()));
+    QGuiApplication::clipboard()->setText(
+        ResultReportText(CurrentReport(), QLocale().decimalPoint()));
 }
 
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)

@@ -13,9 +13,11 @@
 //      is then re-read from the active module's descriptions. The active module answers
 //      every text and description lookup (core/text_resources.h); the built-in module, which
 //      holds the German texts and descriptions, is one like any other. CurrentLanguage is
-//      the active module's language from then on (0 before). A module that is not taken is
-//      reported in an error box, and why in the log category "thermexa.language". The
-//      recommendation link is then shown or hidden (i18n/recommendation_document.h);
+//      the active module's language from then on (0 before), and the toolkit's own texts
+//      (the print dialog, the key names beside menu items) follow it
+//      (i18n/toolkit_translation.h). A module that is not taken is reported in an error box,
+//      and why in the log category "thermexa.language". The recommendation link is then
+//      shown or hidden (i18n/recommendation_document.h);
 //   5. FSeparator ";";
 //   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
 //      each failure shown in an error box;

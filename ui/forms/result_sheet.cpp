@@ -14,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 
 namespace {
 
@@ -29,6 +30,15 @@ constexpr double drawingTop = 52.0;
 constexpr double drawingWidth = 88.0;
 
 constexpr double millimetresPerPoint = 25.4 / 72.0;
+
+// The sheet's face: one with a real bold and the Greek capitals, so that headings, result
+// names and values print in a bold face and "Δ" comes from the same face as the "L" beside
+// it. Nimbus Sans comes with Debian's fonts-urw-base35 (packaging/font-packages.txt), Arial
+// with Windows. The windows' Tahoma will not do on paper: the Tahoma-metric face registered
+// on Linux has no bold of its own (left out on purpose, ui/foundation/application_fonts.cpp)
+// and no "Δ", so its bold prints as the regular face drawn twice and "Δ" comes from another
+// face.
+const QStringList sheetFamilies = {QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")};
 
 TableVersionLine tableLine(const QString &file, const Table *table)
 {
@@ -56,7 +66,7 @@ public:
     void text(double left, double top, double width, double height, const QString &text,
               double points, bool bold = false, int flags = Qt::AlignLeft | Qt::AlignVCenter)
     {
-        QFont font(QStringLiteral("Tahoma"));
+        QFont font(sheetFamilies);
         font.setPixelSize(qMax(1, qRound(points * millimetresPerPoint * FScale)));
         font.setBold(bold);
         // Any letter spacing keeps the shaper from joining letters into ligatures ("fi"),

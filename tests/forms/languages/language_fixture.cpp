@@ -2,6 +2,7 @@
 
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
+#include "i18n/toolkit_translation.h"
 #include "ui/forms/language_switch.h"
 
 #include <QLatin1StringView>
@@ -73,10 +74,12 @@ QString settingOf(QObject *window, const QString &name, const char *property)
 void LanguageTest::SetUp()
 {
     ActiveResourceModule::set(nullptr);
+    setToolkitLanguage(0);
 }
 
 void LanguageTest::TearDown()
 {
     EXPECT_TRUE(LanguageSwitch::existingForms().isEmpty()) << "a window outlived its test";
     ActiveResourceModule::set(nullptr);
+    setToolkitLanguage(0);
 }

@@ -38,7 +38,8 @@ QObject *componentOf(QObject *window, const QString &name);
 // The setting `property` of the component `name` ("" for the window itself) as text.
 QString settingOf(QObject *window, const QString &name, const char *property);
 
-// Every test starts and ends with the built-in texts active and no window open.
+// Every test starts and ends with the built-in texts active, the toolkit's texts in English and
+// no window open.
 class LanguageTest : public testing::Test
 {
 protected:

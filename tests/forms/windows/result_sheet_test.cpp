@@ -28,9 +28,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -290,6 +292,117 @@ TEST_P(ResultsBeyondTheWindow, PrintedSheetHoldsEveryLabelValueAndTableVersion)
 #endif
 
 #if !defined(Q_OS_WIN)
+// One run of text in a PDF as pdftohtml reads it: the face's full name ("NimbusSans-Bold")
+// and the text.
+struct PdfText
+{
+    QString face;
+    QString text;
+};
+
+// The texts of the PDF's first page, each with its face.
+QList<PdfText> pdfTexts(const QString &pdf)
+{
+    const QByteArray xml =
+        runTool(QStringLiteral("pdftohtml"),
+                {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-fontfullname"),
+                 QStringLiteral("-stdout"), QStringLiteral("-q"), pdf});
+    QHash<QString, QString> faces;
+    QList<PdfText> texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("fontspec")) {
+            faces.insert(reader.attributes().value(QLatin1String("id")).toString(),
+                         reader.attributes().value(QLatin1String("family")).toString());
+        } else if (reader.name() == QLatin1String("text")) {
+            const QString face =
+                faces.value(reader.attributes().value(QLatin1String("font")).toString());
+            texts.append({face, reader.readElementText(QXmlStreamReader::IncludeChildElements)});
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+// The family part of a face's name: "NimbusSans" of "NimbusSans-Bold".
+QString familyOf(const QString &face)
+{
+    return face.section(u'-', 0, 0);
+}
+
+bool isBoldFace(const QString &face)
+{
+    return face.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+}
+
+TEST_P(ResultsBeyondTheWindow, BoldTextsPrintInABoldFaceAndDeltaInTheFaceOfItsLetter)
+{
+    const QString pdf = printToPdf(QPageSize::A4);
+
+    // Every embedded face is of one family (a "Δ" from another face would add one), with a
+    // regular and a bold face among them.
+    const QStringList rows = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf}))
+                                 .split(u'\n', Qt::SkipEmptyParts)
+                                 .mid(2);
+    QStringList faces;
+    for (const QString &row : rows)
+        faces.append(row.section(u' ', 0, 0, QString::SectionSkipEmpty).section(u'+', -1));
+    ASSERT_FALSE(faces.isEmpty()) << "the PDF embeds no face";
+    for (const QString &face : faces)
+        EXPECT_EQ(familyOf(face), familyOf(faces.first()))
+            << "faces: " << faces.join(u' ').toStdString();
+    EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), isBoldFace))
+        << "no bold face embedded: " << faces.join(u' ').toStdString();
+    EXPECT_FALSE(std::all_of(faces.begin(), faces.end(), isBoldFace))
+        << "no regular face embedded: " << faces.join(u' ').toStdString();
+
+    const QList<PdfText> texts = pdfTexts(pdf);
+    ASSERT_FALSE(texts.isEmpty());
+    const auto runsHolding = [&](const QString &text) {
+        QList<PdfText> found;
+        for (const PdfText &run : texts) {
+            if (run.text.contains(text))
+                found.append(run);
+        }
+        EXPECT_FALSE(found.isEmpty()) << "no text " << text.toStdString() << " on the sheet";
+        return found;
+    };
+    // The sheet draws these bold: its name, title, headings, the table heads and the four
+    // results with their names; the chosen values' names, the date of printing and what a
+    // result is regular.
+    const QStringList labels = GetParam().labels;
+    const QStringList values = shownValues();
+    const QStringList bold = {
+        labels[0],  labels[2],  labels[4],  labels[10], // name, title, selection, results
+        labels[18], labels[19], labels[20], labels[21], // tables and their heads
+        values[5],  values[6],  values[7],  values[8],  // K, ΔL, L, L + ΔL
+    };
+    const QStringList regular = {
+        labels[3],                        // printed on
+        labels[5],  labels[6], labels[7], // names of chosen values
+        labels[13],                       // what K is
+    };
+    for (const QString &text : bold) {
+        for (const PdfText &run : runsHolding(text))
+            EXPECT_TRUE(isBoldFace(run.face))
+                << text.toStdString() << " in " << run.face.toStdString();
+    }
+    for (const QString &text : regular) {
+        for (const PdfText &run : runsHolding(text))
+            EXPECT_FALSE(isBoldFace(run.face))
+                << text.toStdString() << " in " << run.face.toStdString();
+    }
+    // "ΔL" and "L + ΔL": the Δ in the same run, so the same face, as the L beside it.
+    for (const PdfText &run : runsHolding(QStringLiteral("Δ"))) {
+        EXPECT_TRUE(run.text.contains(QStringLiteral("ΔL")))
+            << "Δ apart from its L: " << run.text.toStdString() << " in " << run.face.toStdString();
+        EXPECT_TRUE(isBoldFace(run.face))
+            << run.text.toStdString() << " in " << run.face.toStdString();
+    }
+}
+
 TEST_P(ResultsBeyondTheWindow, DrawingStandsInItsPlaceAtPrintResolutionOnA4AndLetter)
 {
     for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
@@ -387,10 +500,15 @@ TEST_P(ResultsBeyondTheWindow, CtrlCCopiesTheShownValuesAsTabSeparatedLines)
 {
     const QStringList names = GetParam().copiedNames.split(u'|');
     const QStringList values = shownValues();
+    // The window shows the lists' texts as the tables write them; the copy writes every number
+    // with the regional (German) decimal comma, so the gate diameter 0.8 is copied as 0,8.
+    const QStringList listed = {"50", "55", "0.8", "46", "100"};
+    ASSERT_EQ(values.mid(0, 5), listed);
+    const QStringList copied = QStringList{"50", "55", "0,8", "46", "100"} + values.mid(5);
     const QStringList units = {"mm", "°", "mm", "mm", "°C", "mm", "mm", "mm", "mm"};
     QString expected;
     for (int i = 0; i < 9; ++i)
-        expected += names[i] + u'\t' + values[i] + u'\t' + units[i] + u'\n';
+        expected += names[i] + u'\t' + copied[i] + u'\t' + units[i] + u'\n';
 
     // From wherever the focus stands in the window; the focus stays there.
     for (const char *focused : {"cmbDL", "cmbTD"}) {

@@ -351,6 +351,63 @@ TEST(Menu, BarAndOpenedMenusUseTheClassicColours)
     bar->setActiveAction(nullptr);
 }
 
+TEST(Menu, SeparatorIsOneUnbrokenLineWithoutItsCaption)
+{
+    TForm form;
+    form.setClientWidth(300);
+    form.setClientHeight(100);
+    auto *menu = new TMainMenu(&form);
+    auto *datei = new TMenuItem(menu);
+    datei->setCaption(QStringLiteral("&Datei"));
+    auto *drucken = new TMenuItem(datei);
+    drucken->setCaption(QStringLiteral("&Drucken…"));
+    auto *separator = new TMenuItem(datei);
+    separator->setCaption(QStringLiteral("-"));
+    auto *beenden = new TMenuItem(datei);
+    beenden->setCaption(QStringLiteral("&Beenden"));
+    form.setMenu(menu);
+    showAndWait(&form);
+    EXPECT_EQ(separator->Caption(), QStringLiteral("-")) << "the item keeps its caption";
+    EXPECT_TRUE(separator->qAction()->isSeparator());
+
+    QMenu *opened = datei->submenu();
+    opened->popup(form.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+    const QImage image = grabImage(opened);
+    opened->hide();
+    const QRect box = opened->actionGeometry(separator->qAction());
+    ASSERT_FALSE(box.isEmpty());
+
+    // Each column of the separator's box as the colours from its top to its bottom row;
+    // the columns of a line are all alike, a glyph's differ from them.
+    const auto columnAt = [&](int x) {
+        QList<QRgb> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            colours.append(image.pixel(x, y) & 0xFFFFFF);
+        return colours;
+    };
+    const QList<QRgb> face = columnAt(box.left());
+    const QList<QRgb> middle = columnAt(box.center().x());
+    ASSERT_NE(middle, face) << "no line in the middle of the separator";
+    int first = -1;
+    int last = -1;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        if (columnAt(x) == face)
+            continue;
+        if (first < 0)
+            first = x;
+        last = x;
+    }
+    QList<int> apart;
+    for (int x = first; x <= last; ++x) {
+        if (columnAt(x) != middle)
+            apart.append(x - box.left());
+    }
+    EXPECT_EQ(apart, QList<int>()) << "columns of the separator from " << first - box.left()
+                                   << " to " << last - box.left() << " unlike its line";
+    EXPECT_LE(first - box.left(), 8) << "the line starts at the menu's left margin";
+}
+
 TEST(Menu, RadioItemsAreCheckedByCodeOnly)
 {
     TMainMenu menu;
