@@ -4,6 +4,6 @@
 
 // The folder that holds the toolkit's own translations (qtbase_de.qm, qtbase_fr.qm, ...): on
 // Linux Qt's translations path, which Debian's qt6-translations-l10n fills
-// (/usr/share/qt6/translations). The one place that decides it, so that a build shipping the
-// translations beside the executable (Windows) changes only this.
+// (/usr/share/qt6/translations); on Windows the program's own folder, where the build stages
+// those of the shipped languages beside the statically linked executable.
 QString toolkitTranslationsFolder();
