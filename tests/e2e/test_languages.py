@@ -109,8 +109,8 @@ class Languages(harness.ThermexaTestCase):
                 self.assertEqual([name for name in session.visible_window_names()
                                   if name != harness.MAIN_WINDOW_TITLE], [],
                                  "no other window (an error box) should show")
-                names = label_names(session.accessibility_tree())
-                self.assertTrue(set(headers) <= names, f"headers missing: {set(headers) - names}")
+                names = harness.label_names(session.accessibility_tree())
+                self.assertTrue(headers <= names, f"headers missing: {headers - names}")
                 window.activate()
                 session.chord("alt", "F4")
                 self.assertEqual(session.wait_exit(), 0)
