@@ -19,5 +19,4 @@
 // installed changes nothing. Installing or removing a translation tells every window
 // (QEvent::LanguageChange, posted). Returns whether a translation is installed afterwards.
 // GUI thread, with the application object in place.
-bool setToolkitLanguage(qint32 localeIdentifier,
-                        const QString &folder = toolkitTranslationsFolder());
+bool setToolkitLanguage(qint32 localeIdentifier, const QString &folder);

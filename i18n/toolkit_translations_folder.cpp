@@ -6,11 +6,11 @@
 #include <QLibraryInfo>
 #endif
 
-QString toolkitTranslationsFolder()
+QString toolkitTranslationsFolder([[maybe_unused]] const QString &applicationFilePath)
 {
 #if defined(Q_OS_WIN)
     // Qt is linked into the program there: its translations stand beside the executable.
-    return exeDirFromApplicationPath(programFilePath());
+    return exeDirFromApplicationPath(applicationFilePath);
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif

@@ -188,7 +188,7 @@ void TfrmMain::SetLanguage(qint32 lcid)
         FLanguageActivated = true;
         // The toolkit's own texts (the print dialog and its boxes, the key names beside the
         // menu items) follow the language whose texts are active now, switched or not.
-        setToolkitLanguage(CurrentLanguage());
+        setToolkitLanguage(CurrentLanguage(), toolkitTranslationsFolder(FApplicationFilePath));
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
 }

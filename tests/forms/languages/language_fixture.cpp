@@ -74,12 +74,12 @@ QString settingOf(QObject *window, const QString &name, const char *property)
 void LanguageTest::SetUp()
 {
     ActiveResourceModule::set(nullptr);
-    setToolkitLanguage(0);
+    setToolkitLanguage(0, QString());
 }
 
 void LanguageTest::TearDown()
 {
     EXPECT_TRUE(LanguageSwitch::existingForms().isEmpty()) << "a window outlived its test";
     ActiveResourceModule::set(nullptr);
-    setToolkitLanguage(0);
+    setToolkitLanguage(0, QString());
 }

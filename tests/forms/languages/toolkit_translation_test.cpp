@@ -50,6 +50,7 @@ public:
     }
 };
 
+#if !defined(Q_OS_WIN)
 // The title of the dialog Ctrl+P opens; the dialog is cancelled at once.
 QString printDialogTitle(StartedProgram &program)
 {
@@ -74,6 +75,7 @@ QString printDialogTitle(StartedProgram &program)
                     Qt::ControlModifier);
     return title;
 }
+#endif
 
 struct ToolkitTexts
 {
@@ -109,6 +111,13 @@ TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwit
     for (const char *abbreviation : {"DEU", "ENU", "FRA", "ITA"})
         copyModule(folder, QString::fromLatin1(abbreviation));
     copyModule(folder, QStringLiteral("DEU"), folder.moduleName(QStringLiteral("SVE")));
+#if defined(Q_OS_WIN)
+    // The toolkit's translations stand beside the Windows program.
+    for (const char *language : {"de", "fr", "it"}) {
+        const QString name = QStringLiteral("qtbase_%1.qm").arg(QLatin1StringView(language));
+        folder.writeFile(name, readAll(QStringLiteral(THERMEXA_MODULE_DIR "/") + name));
+    }
+#endif
 
     const ToolkitTexts german{"German",
                               1031,
@@ -177,7 +186,10 @@ TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwit
         EXPECT_TRUE(recorder.measured.contains(expected.printItem))
             << "the menu's widths are those of: " << recorder.measured.join(u'|').toStdString();
 
+#if !defined(Q_OS_WIN)
+        // (Windows' print dialog is the system's own, in the system's language.)
         EXPECT_EQ(printDialogTitle(program).toStdString(), expected.dialogTitle.toStdString());
+#endif
         EXPECT_EQ(toolkitText(fileExistsSource).toStdString(), expected.fileExists.toStdString());
         EXPECT_EQ(toolkitText(notWritableSource).toStdString(), expected.notWritable.toStdString());
     }
@@ -187,18 +199,22 @@ TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwit
 TEST_F(ToolkitTranslationTest, ALanguageWithoutTranslationOrWithoutNameLeavesTheToolkitEnglish)
 {
     const QString english = QString::fromLatin1(fileExistsSource);
-    EXPECT_TRUE(setToolkitLanguage(1031));
+    // Where the built program finds them.
+    const QString shipped =
+        toolkitTranslationsFolder(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa"));
+    EXPECT_TRUE(setToolkitLanguage(1031, shipped));
     EXPECT_NE(toolkitText(fileExistsSource), english);
-    EXPECT_TRUE(setToolkitLanguage(3079)) << "German (Austria) takes the German translation";
+    EXPECT_TRUE(setToolkitLanguage(3079, shipped))
+        << "German (Austria) takes the German translation";
     EXPECT_NE(toolkitText(fileExistsSource), english);
     for (const qint32 lcid : {1053, 0, 999999}) {
         SCOPED_TRACE(lcid);
-        ASSERT_TRUE(setToolkitLanguage(1031));
-        EXPECT_FALSE(setToolkitLanguage(lcid));
+        ASSERT_TRUE(setToolkitLanguage(1031, shipped));
+        EXPECT_FALSE(setToolkitLanguage(lcid, shipped));
         EXPECT_EQ(toolkitText(fileExistsSource), english);
     }
     // A folder without translations: English whatever the language.
-    ASSERT_TRUE(setToolkitLanguage(1036));
+    ASSERT_TRUE(setToolkitLanguage(1036, shipped));
     EXPECT_FALSE(setToolkitLanguage(1031, QStringLiteral("/nonexistent")));
     EXPECT_EQ(toolkitText(fileExistsSource), english);
 }
