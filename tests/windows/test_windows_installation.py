@@ -3,12 +3,13 @@ folder, the language switched from the keyboard and remembered in the registry a
 removed silently without a trace in the installation folder; the zip run from a folder whose
 name has umlauts, a dash and blanks."""
 
+import os
 import subprocess
 import zipfile
 
 import wine_harness
 from test_windows_program import DEFAULT_RESULTS
-from wine_harness import INSTALL_FOLDER, START_MENU_SHORTCUT, WineTestCase, staged_listing
+from wine_harness import INSTALL_FOLDER, WineTestCase, staged_listing
 
 ENGLISH_NAMES = ["Nozzle length L", "Tip angle PA", "Gate diameter ØD", "Manifold height H",
                  "Temperature difference T", "K", "ΔL", "L", "L + ΔL"]
@@ -28,7 +29,7 @@ class Packages(WineTestCase):
         files = sorted(row[2].split("|")[-1] for row in msi_table(msi, "File"))
         self.assertEqual(files, staged_listing(stage))
         with zipfile.ZipFile(zip_path) as archive:
-            names = sorted(archive.namelist())
+            names = sorted(name for name in archive.namelist() if not name.endswith("/"))
         self.assertEqual(names, sorted(f"Thermexa/{name}" for name in staged_listing(stage)))
         properties = dict(row[:2] for row in msi_table(msi, "Property"))
         self.assertEqual(properties["Manufacturer"], "Norvalen")
@@ -75,7 +76,14 @@ class Installation(WineTestCase):
         folder = session.linux_path(INSTALL_FOLDER)
         stage, _, _ = wine_harness.build_paths()
         self.assertEqual(staged_listing(folder), staged_listing(stage))
-        self.assertTrue(session.linux_path(START_MENU_SHORTCUT).is_file(), "Start-menu shortcut")
+        self.assertEqual(len(session.start_menu_shortcuts()), 1, "one Start-menu shortcut")
+        entry = session.installed_programs().get("Thermexa")
+        self.assertIsNotNone(entry, "no entry in the list of installed programs")
+        self.assertEqual(entry.get("Publisher"), "Norvalen")
+        self.assertEqual(entry.get("DisplayVersion"), os.environ["THERMEXA_VERSION"])
+        icon = session.product_icon()
+        self.assertIsNotNone(icon, "no icon registered for the installed program")
+        self.assertTrue(session.linux_path(icon).is_file(), f"the registered icon {icon}")
 
         session.executable = INSTALL_FOLDER + "\\Thermexa.exe"
         self.language_round_trip(session)
@@ -85,7 +93,8 @@ class Installation(WineTestCase):
         session.remove_msi()
         self.assertFalse(folder.exists(), f"left after removal: {list(folder.rglob('*'))}")
         self.assertFalse(folder.parent.exists(), "the Norvalen folder is left after removal")
-        self.assertFalse(session.linux_path(START_MENU_SHORTCUT).exists())
+        self.assertEqual(session.start_menu_shortcuts(), [], "a shortcut is left after removal")
+        self.assertNotIn("Thermexa", session.installed_programs())
         self.assertEqual(session.registry_value(), ("REG_DWORD", "0x409"),
                          "removal must leave the user's language alone")
 
@@ -93,6 +102,23 @@ class Installation(WineTestCase):
         session = self.session(copy_stage=False)
         session.executable = session.unpack_zip("C:\\Konstruktion\\Düsen – Übersicht")
         self.language_round_trip(session)
+
+    def test_regional_variants_start_in_their_language_without_a_box(self):
+        # The main thread's locale names the language: en-GB asks for Thermexa.ENG, de-AT for
+        # Thermexa.DEA; neither is shipped, and the two-letter modules stand in for them.
+        for lang, names, stored in (("en_GB.UTF-8", ENGLISH_NAMES, "0x809"),
+                                    ("de_AT.UTF-8", [r[0] for r in DEFAULT_RESULTS], "0xc07")):
+            with self.subTest(lang=lang):
+                session = self.session(lang=lang)
+                # An error box at start-up comes before the main window, which waits for it.
+                window = session.start_main_window()
+                self.assertEqual([name for name in session.visible_window_names()
+                                  if name != wine_harness.harness.MAIN_WINDOW_TITLE], [],
+                                 "no other window (an error box) should show")
+                self.assertEqual([r[0] for r in session.copy_results(window)], names)
+                session.chord("alt", "F4")
+                self.assertEqual(session.wait_exit(), 0)
+                self.assertEqual(session.registry_value(), ("REG_DWORD", stored))
 
     def test_other_value_types_count_as_nothing_and_become_a_dword(self):
         session = self.session()

@@ -14,7 +14,7 @@ from pixels import count, is_coloured
 DEFAULT_RESULTS = [
     ("Düsenlänge L", "40", "mm"),
     ("Spitzenwinkel PA", "55", "°"),
-    ("Angusspunkt ØD", "0.8", "mm"),
+    ("Angusspunkt ØD", "0,8", "mm"),
     ("Verteilerhöhe H", "36", "mm"),
     ("Temperaturdifferenz T", "100", "°C"),
     ("K", "0,022", "mm"),
@@ -42,7 +42,7 @@ class Program(WineTestCase):
         session = self.session()
         window = session.start_main_window()
         window.activate()
-        session.chord("alt", "i")
+        session.chord("alt", "f")  # the "In&fo" button
         # The information window is built from its description when first opened; its logo
         # is a GIF picture.
         info = harness.Window(session, session.find_window("Thermexa - Information"))

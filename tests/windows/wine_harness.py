@@ -10,6 +10,7 @@ Z:), into the Windows path the program sees.
 """
 
 import atexit
+import getpass
 import os
 import re
 import shutil
@@ -28,7 +29,12 @@ WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 KEY = r"HKCU\Software\Norvalen\Thermexa"
 INSTALL_FOLDER = r"C:\Program Files\Norvalen\Thermexa"
-START_MENU_SHORTCUT = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Thermexa.lnk"
+# Windows puts a per-machine installation's shortcut into the Start menu of all users; Wine's
+# installer into the installing user's.
+START_MENU_SHORTCUTS = (r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Thermexa.lnk",
+                        r"C:\users\{user}\AppData\Roaming\Microsoft\Windows\Start Menu"
+                        r"\Programs\Thermexa.lnk")
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 LOCALES = ("de_DE.UTF-8", "de_AT.UTF-8", "en_US.UTF-8", "en_GB.UTF-8")
 
@@ -72,7 +78,12 @@ def locale_folder():
 
 
 def template_prefix():
-    """A freshly made Wine prefix, made once per test run and copied for each session."""
+    """A freshly made Wine prefix, made once per test run and copied for each session.
+
+    Windows has Tahoma among its fonts; Debian's Wine offers programs only the fonts of the
+    prefix's Fonts folder and of fontconfig, so Wine's own Tahoma is put into that folder.
+    Courier New stays missing, as the program's stand-in rule expects where it is. A printer is
+    added (tests/windows/add_test_printer.cpp), as a workplace has one."""
     global _template_prefix
     if _template_prefix is None:
         folder = Path(tempfile.mkdtemp(prefix="thermexa-wine-template-"))
@@ -83,6 +94,11 @@ def template_prefix():
         subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
         if not (prefix / "system.reg").is_file():
             raise RuntimeError(f"wineboot made no prefix in {prefix}")
+        for face in ("tahoma.ttf", "tahomabd.ttf"):
+            shutil.copy(Path("/usr/share/wine/fonts") / face, prefix / "drive_c/windows/Fonts")
+        subprocess.run([WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
+                       capture_output=True, timeout=120)
+        subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
         _template_prefix = prefix
         atexit.register(shutil.rmtree, folder, True)
     return _template_prefix
@@ -149,6 +165,10 @@ class WineSession(harness.ThermexaSession):
                                              stderr=subprocess.STDOUT)
         return self.program
 
+    def main_window(self, timeout=60):
+        # The first start in a prefix takes Wine a while.
+        return super().main_window(timeout)
+
     def copy_results(self, window):
         """The results as Ctrl+C puts them on the clipboard: (name, value, unit) per line."""
         window.activate()
@@ -164,6 +184,41 @@ class WineSession(harness.ThermexaSession):
         return [tuple(line.split("\t")) for line in lines if line]
 
     # -- the registry --------------------------------------------------------------------------
+
+    def start_menu_shortcuts(self):
+        """The program's Start-menu shortcuts that exist."""
+        user = os.environ.get("USER") or getpass.getuser()
+        paths = (self.linux_path(shortcut.format(user=user)) for shortcut in START_MENU_SHORTCUTS)
+        return [path for path in paths if path.is_file()]
+
+    def installed_programs(self):
+        """The entries of the list of installed programs: {name: {value: data}}."""
+        result = self.wine("reg", "query", UNINSTALL_KEY, "/s", check=False)
+        entries, values = {}, {}
+        for line in result.stdout.splitlines():
+            match = re.match(r"^\s+(\S+)\s+REG_\w+\s*(.*?)\s*$", line)
+            if line.startswith("HKEY_"):
+                values = {}
+            elif match:
+                values[match.group(1)] = match.group(2)
+                if match.group(1) == "DisplayName":
+                    entries[match.group(2)] = values
+        return entries
+
+    def product_icon(self, product_name="Thermexa"):
+        """The icon file the installer registered for a product (its ProductIcon), or None."""
+        result = self.wine("reg", "query", r"HKLM\Software\Classes\Installer\Products", "/s",
+                           check=False)
+        icon = None
+        for line in result.stdout.splitlines():
+            match = re.match(r"^\s+(ProductIcon|ProductName)\s+REG_SZ\s+(.*?)\s*$", line)
+            if line.startswith("HKEY_"):
+                icon = None
+            elif match and match.group(1) == "ProductIcon":
+                icon = match.group(2)
+            elif match and match.group(2) == product_name and icon:
+                return icon
+        return None
 
     def registry_value(self, key=KEY, name="Language"):
         """(type, data) of a registry value as `reg query` shows it, or None."""
