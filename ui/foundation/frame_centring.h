@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class QWindow;
+
+// Centres a top-level window on the primary screen by its whole frame: title bar and
+// borders included, as a window's position is that of its frame's top-left corner.
+//
+// The window manager tells the frame's size only once it has framed the window, after the
+// window was asked to show. So the window is centred first by the frame as far as it is
+// known, and once more as soon as the frame differs from that: when the framed window is
+// moved, or when it is first exposed (a window whose native window existed before it was
+// shown is framed around where it stands and is not moved). After its first exposure the
+// window is never moved again, so that it does not move under the user's hands.
+class FrameCentring : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches `window`, a top-level widget, which owns the centring.
+    explicit FrameCentring(QWidget *window);
+
+    // Centres the window now; call it just before the window shows.
+    void centre();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void moveToCentre();
+    // Centres again when the frame is no longer the one the window was centred with.
+    void recentreIfReframed();
+    void watchNativeWindow();
+    QMargins knownFrameMargins() const;
+
+    QWidget *m_window;
+    QPointer<QWindow> m_nativeWindow;
+    QMargins m_centredWith;
+    bool m_pending = false;
+};
