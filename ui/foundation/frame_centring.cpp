@@ -29,18 +29,28 @@ void FrameCentring::moveToCentre()
     if (!screen)
         return;
     m_centredWith = knownFrameMargins();
-    const QSize outer = m_window->size().grownBy(m_centredWith);
+    m_centredSize = m_window->size();
+    const QSize outer = m_centredSize.grownBy(m_centredWith);
     const QRect available = screen->availableGeometry();
-    m_window->move(available.left() + (available.width() - outer.width()) / 2,
-                   available.top() + (available.height() - outer.height()) / 2);
+    const QPoint frame(available.left() + (available.width() - outer.width()) / 2,
+                       available.top() + (available.height() - outer.height()) / 2);
+    // Placed by its own area, inside the frame: whether a frame position is taken as the
+    // frame's or as the window's own depends on when the native window was created, the
+    // window's own area does not.
+    m_window->setGeometry(
+        QRect(frame + QPoint(m_centredWith.left(), m_centredWith.top()), m_centredSize));
 }
 
-void FrameCentring::recentreIfReframed()
+bool FrameCentring::recentreIfReframed()
 {
-    if (knownFrameMargins() != m_centredWith) {
+    // While the window manager is still framing the window, what is known of the frame is
+    // no frame yet (a side of it negative).
+    const QMargins frame = knownFrameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return false;
+    if (frame != m_centredWith || m_window->size() != m_centredSize)
         moveToCentre();
-        m_pending = false;
-    }
+    return true;
 }
 
 void FrameCentring::watchNativeWindow()
@@ -64,12 +74,14 @@ bool FrameCentring::eventFilter(QObject *watched, QEvent *event)
             watchNativeWindow();
         else if (type == QEvent::Hide)
             m_pending = false;
-        else if (type == QEvent::Move && m_pending && m_window->isVisible())
+        else if ((type == QEvent::Move || type == QEvent::Resize) && m_pending &&
+                 m_window->isVisible())
             recentreIfReframed();
     } else if (watched == m_nativeWindow && type == QEvent::Expose && m_pending &&
                m_nativeWindow->isExposed()) {
-        recentreIfReframed();
-        m_pending = false;
+        // Centred by the frame it shows with, the window stays where it is from now on.
+        if (recentreIfReframed())
+            m_pending = false;
     }
     return QObject::eventFilter(watched, event);
 }
