@@ -105,6 +105,12 @@ class Window:
             raise AssertionError(f"window {self.id} has no frame extents: {text!r}")
         return numbers
 
+    def frame_geometry(self):
+        """Absolute position and size of the window with the window manager's frame."""
+        x, y, width, height = self.geometry()
+        left, right, top, bottom = self.frame_extents()
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def is_viewable(self):
         result = self.session.x(["xwininfo", "-id", self.id], check=False)
         return result.returncode == 0 and "IsViewable" in result.stdout

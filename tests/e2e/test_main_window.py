@@ -7,6 +7,7 @@ the L block's at y 149.
 
 import shutil
 import subprocess
+import time
 from io import BytesIO
 
 from PIL import Image
@@ -218,6 +219,115 @@ class OpenedList(harness.ThermexaTestCase):
             return rows if rows and rows[0] > rows[-1] else None
 
         harness.wait_until(closed_look, timeout=5, what="the triangle to point down again")
+
+
+def start_scaled(testcase, scale):
+    """The program at a screen scale; its window and the client area's top-left corner on the
+    screen (at 200 % the window is wider than the screen and starts left of it)."""
+    session = testcase.session()
+    if scale != 1:
+        session.env["QT_SCALE_FACTOR"] = str(scale)
+    session.start()
+    window = harness.MainWindow(session, session.find_window(harness.MAIN_WINDOW_TITLE))
+    window.settle()
+    x, y, _, height = window.geometry()
+    return session, window, (x, y + height - round(harness.CLIENT_HEIGHT * scale))
+
+
+class OpenedListScrollBar(harness.ThermexaTestCase):
+    """cmbDL holds ten nozzle lengths: opened, it shows eight of them beside a scroll bar for
+    the rest, at 100 %, 150 % and 200 % (14 pixels at 100 %, scaled)."""
+
+    @staticmethod
+    def bar_width(shot, row, left, right, top, bottom):
+        """Columns left of the opened list's right frame line without any white in them: the
+        scroll bar beside the entries' white. The frame is the row's rightmost black pixel
+        between `left` and `right`; the columns are read from `top` to `bottom`."""
+        frame = max(x for x in range(max(0, left), right) if shot.getpixel((x, row)) == BLACK)
+        width = 0
+        for x in range(frame - 1, max(0, left), -1):
+            if any(shot.getpixel((x, y)) == WHITE for y in range(top, bottom)):
+                break
+            width += 1
+        return width
+
+    def test_the_opened_list_shows_a_scroll_bar_at_every_scale(self):
+        for scale in (1, 1.5, 2):
+            with self.subTest(scale=scale):
+                session, window, (cx, cy) = start_scaled(self, scale)
+                field_left, field_top = LISTS["cmbDL"]
+
+                def at(x, y):
+                    return cx + round(x * scale), cy + round(y * scale)
+
+                before = len(session.program_windows())
+                session.click(*at(field_left + 44, field_top + 10))  # the arrow button
+                harness.wait_until(lambda: len(session.program_windows()) > before, timeout=5,
+                                   what="the list to open")
+                left, row = at(field_left - 2, field_top + 21 + 4 * 13 + 6)
+                right, _ = at(field_left + 52, 0)
+                _, top = at(0, field_top + 21 + 2)
+                _, bottom = at(0, field_top + 21 + 8 * 13 - 1)
+                expected = round(14 * scale)
+                widths = []
+
+                def bar_shows():
+                    widths.append(self.bar_width(screen_shot(session), row, left, right, top,
+                                                 bottom))
+                    return abs(widths[-1] - expected) <= 1
+
+                try:
+                    harness.wait_until(bar_shows, timeout=5, what="the scroll bar")
+                except TimeoutError:
+                    self.fail(f"at {scale}x the opened list shows no {expected}-pixel scroll bar "
+                              f"at its right (columns without white: {widths[-1]})")
+                session.key("Escape")
+                session.keeper.stop_all()
+
+
+class WheelOverTheLists(harness.ThermexaTestCase):
+    """The focus is on cmbDL after start. The wheel turned over cmbTD changes nothing (no
+    value, no result changes unseen); turned over cmbDL, which has the focus, it steps to the
+    next nozzle length and the results follow."""
+
+    def test_the_wheel_turns_only_the_list_with_the_focus(self):
+        session = self.session()
+        window = session.start_main_window()
+        window.activate()
+        x, y, _, _ = window.geometry()
+        left, top = window.client_offset()
+        results = (154, 4, 408, 421)  # both result blocks
+
+        def look():
+            return window.client_screenshot()
+
+        def part(image, rect):
+            return image.crop((rect[0], rect[1], rect[2] + 1, rect[3] + 1)).tobytes()
+
+        def changed(image, rect):
+            return part(image, rect) != part(before, rect)
+
+        def wheel_over(name):
+            list_left, list_top = LISTS[name]
+            session.x(["xdotool", "mousemove", "--sync", str(x + left + list_left + 20),
+                       str(y + top + list_top + 10)])
+            time.sleep(0.2)
+            session.x(["xdotool", "click", "5"])  # one step down
+            time.sleep(0.5)
+
+        before = look()
+        self.assertGreater(count(before, list_field("cmbDL"), is_coloured), 100,
+                           "cmbDL should have the focus after start")
+        wheel_over("cmbTD")
+        after = look()
+        self.assertFalse(changed(after, list_field("cmbTD")),
+                         "the wheel over cmbTD, which has no focus, changed its value")
+        self.assertFalse(changed(after, results), "the wheel over cmbTD changed the results")
+
+        wheel_over("cmbDL")
+        turned = window.wait_for_look(lambda shot: changed(shot, list_field("cmbDL")),
+                                      what="the wheel to turn cmbDL, which has the focus")
+        self.assertTrue(changed(turned, results), "the results should follow the new nozzle length")
 
 
 class FramePlacement(harness.ThermexaTestCase):

@@ -1,4 +1,5 @@
-"""Start-up with all three table files missing: one error box per file, in file order."""
+"""Start-up with table files missing: one error box per file, in file order, each centred on
+the screen, and then the main window centred as after a clean start."""
 
 import harness
 
@@ -51,6 +52,55 @@ class MissingTables(harness.ThermexaTestCase):
                              f"a list without entries shows a value: {combo['name']!r}")
         self.assertEqual(harness.result_names(tree), [RESULT_ZERO] * 4,
                          "all four results show zero")
+
+
+SCREEN_CENTRE = (1280 / 2, 1024 / 2)
+
+
+class CentredPlacement(harness.ThermexaTestCase):
+    """Error boxes shown during start-up stand centred on the screen (the main window they
+    belong to is not on the screen yet), and the main window after them stands exactly as
+    after a clean start: its whole frame centred, title bar and borders included."""
+
+    CASES = (
+        ("a clean start", ()),
+        ("DeltaK.tab missing", ("DeltaK.tab",)),
+        ("all three tables missing", harness.TABLE_FILES),
+    )
+
+    def assertCentred(self, window, what):
+        def centre():
+            x, y, width, height = window.frame_geometry()
+            return x + width / 2, y + height / 2
+
+        def centred():
+            try:
+                return all(abs(c - s) <= 1 for c, s in zip(centre(), SCREEN_CENTRE))
+            except AssertionError:  # not framed yet
+                return False
+
+        try:
+            harness.wait_until(centred, timeout=5, what=f"{what} to stand centred")
+        except TimeoutError:
+            self.fail(f"{what} is not centred on the {SCREEN_CENTRE} screen centre: frame "
+                      f"{window.frame_geometry()}, its centre {centre()}")
+
+    def test_boxes_during_start_up_and_then_the_main_window_stand_centred(self):
+        for case, missing in self.CASES:
+            with self.subTest(case=case):
+                session = self.session(remove=missing)
+                session.start()
+                seen = []
+                for file_name in missing:
+                    box = harness.Window(session, session.find_window("Fehler", exclude=seen))
+                    seen.append(box.id)
+                    self.assertCentred(box, f"the box for {file_name}")
+                    box.activate()
+                    session.key("Return")
+                    harness.wait_until(lambda: not box.is_viewable(), timeout=10,
+                                       what=f"the box for {file_name} to close")
+                self.assertCentred(session.main_window(), "the main window")
+                session.keeper.stop_all()
 
 
 if __name__ == "__main__":

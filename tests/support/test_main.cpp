@@ -2,7 +2,8 @@
 // declared (thermexa_add_test_suite in tests/CMakeLists.txt), which compiles this file into it
 // with these definitions:
 //   THERMEXA_TEST_APPLICATION  0: no application object, 1: QCoreApplication,
-//                              2: QApplication on Qt's offscreen platform
+//                              2: QApplication on Qt's offscreen platform,
+//                              3: QApplication on the X display the environment names
 //   THERMEXA_TEST_LC_ALL       the C library's locale (LC_ALL and LANG), e.g. "C.UTF-8"
 //   THERMEXA_TEST_GERMAN_LOCALE    the default QLocale is German (Germany), else C
 //   THERMEXA_TEST_FUSION_STYLE     the widget style is Fusion, whatever the desktop prefers
@@ -20,7 +21,7 @@
 
 #if THERMEXA_TEST_APPLICATION == 1
 #include <QCoreApplication>
-#elif THERMEXA_TEST_APPLICATION == 2
+#elif THERMEXA_TEST_APPLICATION >= 2
 #include <QApplication>
 #endif
 #ifdef THERMEXA_TEST_FUSION_STYLE
@@ -65,7 +66,7 @@ int main(int argc, char **argv)
 
 #if THERMEXA_TEST_APPLICATION == 1
     QCoreApplication application(argc, argv);
-#elif THERMEXA_TEST_APPLICATION == 2
+#elif THERMEXA_TEST_APPLICATION >= 2
     QApplication application(argc, argv);
 #endif
 

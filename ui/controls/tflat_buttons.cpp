@@ -121,7 +121,7 @@ QSize TFlatButtonBase::captionSize() const
     if (text().isEmpty())
         return {};
     const TRect needed = TextDraw::measure(Font()->toQFont(), {0, 0, width(), height()}, text(),
-                                           TextDraw::SingleLine);
+                                           TextDraw::SingleLine, devicePixelRatioF());
     return {needed.width(), needed.height()};
 }
 

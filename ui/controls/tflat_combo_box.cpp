@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,8 +50,12 @@ private:
 
 TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlSettings(this)
 {
-    // Before the list's view exists: the style decides how the opened list is built.
     QWidget::setStyle(classicStyle());
+    // The opened list may have been built already, while the application's style was in
+    // charge (the shared control settings set the font, and a font change builds it). That
+    // style opens a list as a menu, which scrolls by arrows at its ends and has no scroll
+    // bar; this list opens below its field with a scroll bar for the entries that do not fit.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
     setColor(Colors::clWindow);
@@ -158,6 +163,17 @@ bool TFlatComboBox::eventFilter(QObject *watched, QEvent *event)
             setPopupOpen(false);
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void TFlatComboBox::wheelEvent(QWheelEvent *event)
+{
+    // The wheel changes only the list the user works in: turned over another list it would
+    // change a value, and the results, without the user seeing where.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TFlatComboBox::focusInEvent(QFocusEvent *event)

@@ -14,6 +14,8 @@
 // OnChange is raised only when the user changes the choice (mouse or keyboard, once per
 // step, after the text shows it), never for changes made by code; OnEnter when the list
 // becomes the window's active control (by click, Tab, or the window's first activation).
+// The mouse wheel steps through the entries of the list that has the focus only; over any
+// other list it changes nothing.
 class TFlatComboBox : public QComboBox, public TControlSettings
 {
     Q_OBJECT
@@ -69,6 +71,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -3,16 +3,14 @@
 #include "ui/controls/form_accessible.h"
 #include "ui/controls/tmenus.h"
 #include "ui/foundation/control_settings.h"
+#include "ui/foundation/frame_centring.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -67,7 +65,7 @@ bool TFormClientArea::eventFilter(QObject *watched, QEvent *event)
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window), m_clientArea(new TFormClientArea(this)), m_font(new TFont(this)),
-      m_icon(new TPicture(this))
+      m_icon(new TPicture(this)), m_centring(new FrameCentring(this))
 {
     installFormAccessibility();
     connect(m_font, &TFont::OnChange, this, [this] { m_clientArea->propagateFont(); });
@@ -276,8 +274,7 @@ void TForm::setVisible(bool visible)
         if (!m_shownBefore &&
             (m_position == Vcl::poScreenCenter || m_position == Vcl::poDesktopCenter ||
              m_position == Vcl::poMainFormCenter || m_position == Vcl::poOwnerFormCenter)) {
-            centreOnScreen();
-            m_centreFramePending = true;
+            m_centring->centre();
         }
         m_shownBefore = true;
         m_closing = false;
@@ -294,40 +291,10 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-QMargins TForm::knownFrameMargins() const
-{
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
-
-void TForm::centreOnScreen()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The whole frame is centred: title bar and borders included. A window's position is
-    // that of its frame's top-left corner.
-    m_centredWithMargins = knownFrameMargins();
-    const QSize outer = size().grownBy(m_centredWithMargins);
-    const QRect available = screen->availableGeometry();
-    move(available.left() + (available.width() - outer.width()) / 2,
-         available.top() + (available.height() - outer.height()) / 2);
-}
-
 bool TForm::event(QEvent *event)
 {
-    // The window manager tells the frame's size only once it has framed the window, which
-    // it does before the window first shows: when the frame differs from what the window
-    // was centred with, centre it again, once, and never after the window was first
-    // exposed, so that it does not move under the user's hands. The event's type is asked
-    // first: the constructor's children send events before the window's fields are set.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Expose) &&
-        m_centreFramePending && isVisible()) {
-        const bool reframed = knownFrameMargins() != m_centredWithMargins;
-        if (reframed)
-            centreOnScreen();
-        if (reframed || event->type() == QEvent::Expose)
-            m_centreFramePending = false;
-    }
+    // The event's type is asked first: the constructor's children send events before the
+    // window's fields are set.
     if (event->type() == QEvent::WindowActivate) {
         // On activation without a focused control, the first control in tab order takes
         // the focus (and is entered).
@@ -358,7 +325,6 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    m_centreFramePending = false;
     if (m_modalLoop)
         m_modalLoop->quit();
 }

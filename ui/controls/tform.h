@@ -5,10 +5,10 @@
 #include "ui/foundation/tpicture.h"
 #include "ui/foundation/vcl_types.h"
 
-#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
+class FrameCentring;
 class QEventLoop;
 class QMenuBar;
 class TForm;
@@ -153,9 +153,6 @@ protected:
 
 private:
     void layoutChrome();
-    // Moves the window so that its frame, as far as it is known, is centred on the screen.
-    void centreOnScreen();
-    QMargins knownFrameMargins() const;
     void applyWindowFlags();
     void applyTabOrder();
     void iconChanged();
@@ -184,7 +181,6 @@ private:
     bool m_loading = true;
     bool m_shownBefore = false;
     bool m_closing = false;
-    // Centred before the window manager told the frame's size: centre again once it has.
-    bool m_centreFramePending = false;
-    QMargins m_centredWithMargins;
+    // Centres the window on the screen when a centred position first shows it.
+    FrameCentring *m_centring;
 };

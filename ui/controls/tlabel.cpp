@@ -132,8 +132,11 @@ void TLabel::adjustBounds()
     QString text = m_caption;
     if (text.isEmpty() || (m_showAccelChar && text == QLatin1String("&")))
         text += QLatin1Char(' ');
-    const TRect needed = TextDraw::measure(Font()->toQFont(), {0, 0, Width(), Height()}, text,
-                                           textFlags() & ~(TextDraw::Center | TextDraw::Right));
+    // Measured as drawn on this label's screen: scaled, text is not the scale times its
+    // width at 100 %.
+    const TRect needed =
+        TextDraw::measure(Font()->toQFont(), {0, 0, Width(), Height()}, text,
+                          textFlags() & ~(TextDraw::Center | TextDraw::Right), devicePixelRatioF());
     int left = Left();
     if (m_alignment == Vcl::taRightJustify)
         left += Width() - needed.right;
@@ -153,7 +156,8 @@ void TLabel::paintEvent(QPaintEvent *)
     const unsigned flags = textFlags();
     if (m_layout != Vcl::tlTop) {
         // Vertical placement: measure the text, then move the box down.
-        const TRect needed = TextDraw::measure(painter.font(), box, m_caption, flags);
+        const TRect needed =
+            TextDraw::measure(painter.font(), box, m_caption, flags, devicePixelRatioF());
         const int offset =
             m_layout == Vcl::tlBottom ? height() - needed.bottom : (height() - needed.bottom) / 2;
         box.top += offset;

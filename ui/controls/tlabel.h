@@ -8,8 +8,9 @@
 // A text label. It paints its text like the platform's text drawing (alignment per line,
 // "&" accelerators, tab expansion, optional word wrap, clipping to the label) and, unless
 // transparent, its background in Color (which follows the parent's colour by default).
-// An auto-sized label fits itself to its text: a right-aligned one keeps its right edge,
-// a centred one its centre, a left-aligned one its left edge. FocusControl names the
+// An auto-sized label fits itself to its text as drawn on its screen, so that it shows
+// whole at every scale: a right-aligned one keeps its right edge, a centred one its
+// centre, a left-aligned one its left edge. FocusControl names the
 // control the label describes; its accelerator focuses that control, and assistive
 // technology names that control by the label's text. To assistive technology the label is
 // a static text whose name is its caption without the accelerator marks; an

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 #include <optional>
@@ -33,27 +35,88 @@ QStringList splitLines(const QString &text, bool singleLine)
     return normalised.split(QLatin1Char('\n'));
 }
 
+// On a scaled screen, glyphs are placed by advances hinted to whole pixels at the unscaled
+// size and then scaled, so that a dot's rounded-up advance leaves a visible gap behind it
+// ("15. 12. 2026"). Placed by the face's own advances, in device pixels, letters are evenly
+// spaced. Bold keeps its hinting: its emboldening widens the hinted advances only.
+bool placedByDesignAdvances(const QFont &font, qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 && !font.bold();
+}
+
+// The font text is drawn in on a device of the given pixel ratio.
+QFont fontAsDrawn(const QFont &font, qreal devicePixelRatio)
+{
+    if (!placedByDesignAdvances(font, devicePixelRatio))
+        return font;
+    QFont designSpaced = font;
+    designSpaced.setHintingPreference(QFont::PreferVerticalHinting);
+    return designSpaced;
+}
+
+// Where a line's strokes reach on the device, in whole device pixels from the line's start:
+// [from, to).
+struct DeviceSpan
+{
+    int from = 0;
+    int to = 0;
+    int width() const { return to - from; }
+};
+
 class Layout
 {
 public:
-    Layout(const QFontMetrics &metrics, unsigned flags) : m_metrics(metrics), m_flags(flags)
+    // Measures with `font` as it is drawn on a device of `devicePixelRatio`.
+    Layout(const QFont &font, qreal devicePixelRatio, unsigned flags)
+        : m_metrics(fontAsDrawn(font, devicePixelRatio)),
+          m_exactMetrics(fontAsDrawn(font, devicePixelRatio)),
+          m_byDesignAdvances(placedByDesignAdvances(font, devicePixelRatio)),
+          m_devicePixelRatio(devicePixelRatio),
+          m_extraBoldPixels(devicePixelRatio > 1.0 && isSynthesisedBold(font) ? 1 : 0),
+          m_flags(flags)
     {
-        m_tabWidth = 8 * metrics.averageCharWidth();
+        m_tabWidth = 8 * m_metrics.averageCharWidth();
     }
 
-    // Advance of text, with tabs jumping to the next tab stop when expanded.
-    int width(const QString &text) const
+    bool scaled() const { return m_devicePixelRatio > 1.0; }
+
+    // Advance of text, with tabs jumping to the next tab stop when expanded: where the next
+    // letter would stand.
+    qreal advance(const QString &text) const
     {
         if (!(m_flags & ExpandTabs) || !text.contains(QLatin1Char('\t')))
-            return m_metrics.horizontalAdvance(text);
-        int x = 0;
+            return plainAdvance(text);
+        qreal x = 0;
         const QStringList parts = text.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i < parts.size(); ++i) {
-            x += m_metrics.horizontalAdvance(parts[i]);
+            x += plainAdvance(parts[i]);
             if (i + 1 < parts.size())
-                x = (x / m_tabWidth + 1) * m_tabWidth;
+                x = (qFloor(x / m_tabWidth + kTolerance) + 1) * m_tabWidth;
         }
         return x;
+    }
+
+    // Where the line's strokes reach on the device: its advance, and wherever a letter's
+    // strokes go beyond it (a "V" left of its start, an "f" right of its end, a second
+    // bold pass). At 100 % hinted letters stay within their advances.
+    DeviceSpan deviceSpan(const QString &line) const
+    {
+        QString blanked = line;
+        blanked.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const QRectF strokes = m_exactMetrics.boundingRect(blanked);
+        const qreal left = qMin<qreal>(0, strokes.left()) * m_devicePixelRatio;
+        const qreal right = qMax(advance(line), strokes.right()) * m_devicePixelRatio;
+        return {qFloor(left + kTolerance), qCeil(right - kTolerance) + m_extraBoldPixels};
+    }
+
+    // The width of the box a line needs, in whole logical pixels. At 100 % that is its
+    // advance. On a scaled screen a box's edges round to whole device pixels, each by up
+    // to half a pixel: the box holds the line's strokes however its edges round.
+    int width(const QString &line) const
+    {
+        if (!scaled())
+            return qRound(advance(line));
+        return qCeil((deviceSpan(line).width() + 1) / m_devicePixelRatio - kTolerance);
     }
 
     std::vector<Line> lines(const QString &text, int boxWidth) const
@@ -107,7 +170,20 @@ private:
         }
     }
 
-    const QFontMetrics &m_metrics;
+    qreal plainAdvance(const QString &text) const
+    {
+        return m_byDesignAdvances ? m_exactMetrics.horizontalAdvance(text)
+                                  : m_metrics.horizontalAdvance(text);
+    }
+
+    // Below what a width may exceed a whole number by rounding alone.
+    static constexpr qreal kTolerance = 1.0 / 256;
+
+    const QFontMetrics m_metrics;
+    const QFontMetricsF m_exactMetrics;
+    const bool m_byDesignAdvances;
+    const qreal m_devicePixelRatio;
+    const int m_extraBoldPixels;
     unsigned m_flags;
     int m_tabWidth = 64;
 };
@@ -134,27 +210,62 @@ qreal extraBoldOffset(const QPainter &painter)
     return 1.0 / ratio;
 }
 
-void drawRun(QPainter &painter, qreal extraBold, int x, int baseline, const QString &text)
+// Text positions are kept in 64ths of a logical pixel. The point where a text starts on the
+// device, in whole device pixels, as a logical position counted up to the next 64th: so
+// that it lands on that device pixel and not just before it.
+QPointF fromDevicePixels(const QTransform &toDevice, int x, int y)
 {
-    painter.drawText(QPoint(x, baseline), text);
-    if (extraBold > 0)
-        painter.drawText(QPointF(x + extraBold, baseline), text);
+    constexpr qreal kTolerance = 1.0 / 256;
+    const QPointF logical = toDevice.inverted().map(QPointF(x, y));
+    const auto upTo64th = [](qreal value) { return qCeil(value * 64 - kTolerance) / 64.0; };
+    return {upTo64th(logical.x()), upTo64th(logical.y())};
 }
 
-void drawSegments(QPainter &painter, const Layout &layout, int x, int baseline, const QString &text,
-                  unsigned flags)
+// Where a line starts. At 100 % it is aligned in logical pixels. On a scaled screen it is
+// aligned in device pixels, within the device pixels its box's edges round to (as frames
+// and clips round them): a glyph is drawn from the device pixel its position falls in,
+// and aligned in logical pixels a letter at the very edge of its box could lose its outer
+// column to the box's clip, or reach into the next control.
+QPointF lineOrigin(const QPainter &painter, const Layout &layout, const TRect &box,
+                   const QString &line, int baseline, unsigned flags)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (!layout.scaled() || toDevice.type() > QTransform::TxScale)
+        return QPointF(lineLeft(box, layout.width(line), flags), baseline);
+    const int left = qRound(toDevice.map(QPointF(box.left, 0)).x());
+    const int right = qRound(toDevice.map(QPointF(box.right, 0)).x());
+    const DeviceSpan span = layout.deviceSpan(line);
+    int x = left - span.from;
+    if (flags & Center)
+        x = left + (right - left - span.width()) / 2 - span.from;
+    else if (flags & Right)
+        x = right - span.to;
+    return fromDevicePixels(toDevice, x, qRound(toDevice.map(QPointF(0, baseline)).y()));
+}
+
+void drawRun(QPainter &painter, qreal extraBold, const QPointF &origin, const QString &text)
+{
+    painter.drawText(origin, text);
+    if (extraBold > 0)
+        painter.drawText(origin + QPointF(extraBold, 0), text);
+}
+
+// Draws a line from `origin` (on whole device pixels): each run between tabs from its tab
+// stop.
+void drawSegments(QPainter &painter, const Layout &layout, const QPointF &origin,
+                  const QString &text, unsigned flags)
 {
     const qreal extraBold = extraBoldOffset(painter);
     if (!(flags & ExpandTabs) || !text.contains(QLatin1Char('\t'))) {
-        drawRun(painter, extraBold, x, baseline, text);
+        drawRun(painter, extraBold, origin, text);
         return;
     }
     qsizetype start = 0;
     while (start <= text.size()) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
         const qsizetype end = tab < 0 ? text.size() : tab;
-        const int segmentX = x + layout.width(text.left(start));
-        drawRun(painter, extraBold, segmentX, baseline, text.mid(start, end - start));
+        const QPointF segment = origin + QPointF(layout.advance(text.left(start)), 0);
+        drawRun(painter, extraBold, segment, text.mid(start, end - start));
         if (tab < 0)
             break;
         start = tab + 1;
@@ -188,13 +299,13 @@ QString stripAccelerator(const QString &text, int *underlined)
 int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flags)
 {
     painter.save();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A bold font narrowed to fit its boxes is drawn at its full width where the box has
     // room for every line, so that its letters do not touch.
     if (const std::optional<QFont> widened = widenedBold(painter.font())) {
-        const QFontMetrics narrowMetrics(painter.font());
-        const QFontMetrics wideMetrics(*widened);
-        const std::vector<Line> narrow = Layout(narrowMetrics, flags).lines(text, box.width());
-        const Layout wideLayout(wideMetrics, flags);
+        const std::vector<Line> narrow =
+            Layout(painter.font(), ratio, flags).lines(text, box.width());
+        const Layout wideLayout(*widened, ratio, flags);
         const std::vector<Line> wide = wideLayout.lines(text, box.width());
         const bool fits = wide.size() == narrow.size() &&
                           std::all_of(wide.cbegin(), wide.cend(), [&](const Line &line) {
@@ -203,18 +314,8 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
         if (fits)
             painter.setFont(*widened);
     }
-    // On a scaled screen, glyphs are placed by advances hinted to whole pixels at the
-    // unscaled size and then scaled, so that a dot's rounded-up advance leaves a visible
-    // gap behind it ("15. 12. 2026"). Placed by the face's own advances, in device pixels,
-    // letters are evenly spaced. Bold keeps its hinting: its emboldening widens the hinted
-    // advances only.
-    if (painter.device() && painter.device()->devicePixelRatioF() > 1.0 && !painter.font().bold()) {
-        QFont designSpaced = painter.font();
-        designSpaced.setHintingPreference(QFont::PreferVerticalHinting);
-        painter.setFont(designSpaced);
-    }
-    const QFontMetrics metrics = painter.fontMetrics();
-    const Layout layout(metrics, flags);
+    const Layout layout(painter.font(), ratio, flags);
+    painter.setFont(fontAsDrawn(painter.font(), ratio));
     const std::vector<Line> lines = layout.lines(text, box.width());
     // Lines stand one character cell apart, baselines an ascent below their tops.
     const FontCell cell = fontCell(painter.font());
@@ -235,18 +336,17 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
     }
     int y = top;
     for (const Line &line : lines) {
-        const int x = lineLeft(box, layout.width(line.text), flags);
-        const int baseline = y + cell.ascent;
-        drawSegments(painter, layout, x, baseline, line.text, flags);
+        const QPointF origin = lineOrigin(painter, layout, box, line.text, y + cell.ascent, flags);
+        drawSegments(painter, layout, origin, line.text, flags);
         if (line.underline >= 0 && line.underline < line.text.size()) {
-            // Draw the accelerator letter again with an underline under it.
+            // Draw the accelerator letter again, where it stands, with an underline under it.
             QFont underlined = painter.font();
             underlined.setUnderline(true);
-            const int letterX = x + layout.width(line.text.left(line.underline));
+            const QPointF letter =
+                origin + QPointF(layout.advance(line.text.left(line.underline)), 0);
             const QFont plain = painter.font();
             painter.setFont(underlined);
-            drawRun(painter, extraBoldOffset(painter), letterX, baseline,
-                    line.text.mid(line.underline, 1));
+            drawRun(painter, extraBoldOffset(painter), letter, line.text.mid(line.underline, 1));
             painter.setFont(plain);
         }
         y += lineHeight;
@@ -255,10 +355,10 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
     return int(lines.size()) * lineHeight;
 }
 
-TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned flags)
+TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned flags,
+              qreal devicePixelRatio)
 {
-    const QFontMetrics metrics(font);
-    const Layout layout(metrics, flags);
+    const Layout layout(font, devicePixelRatio, flags);
     const std::vector<Line> lines = layout.lines(text, box.width());
     int widest = 0;
     for (const Line &line : lines)

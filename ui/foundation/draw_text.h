@@ -11,6 +11,11 @@ class QPainter;
 // optional word wrap, tab stops every eight average character widths, "&" marking the
 // accelerator letter (underlined; "&&" is a literal "&"), horizontal alignment per line,
 // vertical centring only for single-line text, and clipping to the box.
+//
+// On a scaled screen (150 %, 200 %) regular text is placed by the face's own advances, not
+// by advances hinted at 100 % and scaled, so it is not exactly the scale times its width at
+// 100 %; lines are aligned in whole device pixels within the device pixels the box's edges
+// round to, and a box sized with measure() for that screen holds every stroke of its text.
 namespace TextDraw {
 
 enum Flag : unsigned {
@@ -30,8 +35,10 @@ enum Flag : unsigned {
 int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flags);
 
 // The rectangle the text needs when drawn from box's top-left corner (box's width limits
-// word wrapping): right and bottom are set, left and top kept.
-TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned flags);
+// word wrapping) on a device of the given pixel ratio (the screen's, for a control): right
+// and bottom are set, left and top kept.
+TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned flags,
+              qreal devicePixelRatio = 1.0);
 
 // The text with the accelerator marks removed, and the index of the underlined letter
 // (-1 for none).

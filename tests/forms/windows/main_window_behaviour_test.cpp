@@ -169,7 +169,8 @@ TEST_F(MainWindowBehaviour, EachListOpensBelowItsFieldWithAtMostEightEntries)
     ASSERT_EQ(cmbDL->count(), 10);
     cmbDL->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(cmbDL->view()->window()));
-    QTRY_VERIFY(cmbDL->view()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cmbDL->view()->verticalScrollBar()->isVisible(); }))
+        << "no scroll bar beside the eight nozzle lengths";
     cmbDL->hidePopup();
 }
 

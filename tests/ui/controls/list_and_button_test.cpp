@@ -3,17 +3,21 @@
 
 #include "ui/pixel_support.h"
 
+#include "support/qt_printers.h"
+
 #include "ui/controls/tflat_buttons.h"
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tform.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -112,7 +116,7 @@ TEST(FlatComboBox, ChoosingFromTheOpenListReportsOnlyRealChanges)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
         const QRect item = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!view->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); })) << "the list stays open";
     };
     chooseWithMouse(1);
     EXPECT_TRUE(w.changes.isEmpty()) << "re-choosing the chosen entry is no change";
@@ -248,7 +252,9 @@ TEST(FlatComboBox, OpensBelowTheFieldAsWideAsItShowingAtMostEightEntries)
         EXPECT_EQ(opened.height(), c.visible * 13 + 2) << "13-pixel entries in a one-pixel frame";
         EXPECT_EQ(visibleEntries(w.first), c.visible);
         // The view lays its entries out, and shows its scroll bar, once events run.
-        QTRY_COMPARE(w.first->view()->verticalScrollBar()->isVisible(), c.scrollBar);
+        const QScrollBar *bar = w.first->view()->verticalScrollBar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() == c.scrollBar; }))
+            << (c.scrollBar ? "no scroll bar" : "a scroll bar without need");
 
         const QImage image = grabImage(popup);
         EXPECT_TRUE(areaIs(image, QRect(0, 0, image.width(), 1), Qt::black)) << "frame top";
@@ -263,6 +269,59 @@ TEST(FlatComboBox, OpensBelowTheFieldAsWideAsItShowingAtMostEightEntries)
     }
 }
 
+// The opened list scrolls with a bar wherever it was built: also when a change of font built
+// it before the list's own style took over. The application's style would make it a menu,
+// which scrolls by arrows at its ends and shows no scroll bar.
+TEST(FlatComboBox, ScrollsWithABarWhereverItWasBuilt)
+{
+    QWidget host;
+    QFont otherFont = host.font();
+    otherFont.setPixelSize(20);
+    host.setFont(otherFont);
+    auto *list = new TFlatComboBox(&host);
+    list->setGeometry(10, 10, 50, 21);
+    list->setItems(numberedEntries(10));
+    showAndWait(&host);
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    EXPECT_EQ(visibleEntries(list), 8);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->view()->verticalScrollBar()->isVisible(); }))
+        << "no scroll bar beside the eight entries";
+    list->hidePopup();
+}
+
+// The wheel steps through the list that has the focus; turned over another list it changes
+// nothing, so that no value (and no result) changes where the user is not looking.
+TEST(FlatComboBox, TheWheelTurnsOnlyTheListWithTheFocus)
+{
+    ListWindow w;
+    w.second->setItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+    w.first->setItemIndex(0);
+    w.second->setItemIndex(0);
+    QStringList secondChanges;
+    QObject::connect(w.second, &TFlatComboBox::OnChange,
+                     [&] { secondChanges.append(w.second->Text()); });
+    showAndWait(&w.form);
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
+    w.first->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w.first->hasFocus());
+    const auto turnDown = [](TFlatComboBox *list) {
+        const QPointF inside(10, 10);
+        QWheelEvent wheel(inside, list->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+
+    turnDown(w.second);
+    EXPECT_EQ(w.second->Text(), QStringLiteral("10")) << "the list without the focus turned";
+    EXPECT_EQ(secondChanges, QStringList());
+
+    turnDown(w.first);
+    EXPECT_EQ(w.first->Text(), QStringLiteral("150")) << "the list with the focus keeps turning";
+    EXPECT_EQ(w.changes, QStringList{QStringLiteral("150")});
+}
+
 TEST(FlatComboBox, OpensAboveTheFieldWhenTheScreenHasNoRoomBelow)
 {
     ListWindow w;
@@ -270,8 +329,12 @@ TEST(FlatComboBox, OpensAboveTheFieldWhenTheScreenHasNoRoomBelow)
     showAndWait(&w.form);
     const QRect screen = w.form.screen()->availableGeometry();
     // The field's bottom 40 pixels above the screen's bottom: the 106-pixel list cannot fit.
-    w.form.move(w.form.x(), screen.bottom() - 40 - w.first->mapTo(&w.form, QPoint(0, 20)).y());
-    QTRY_COMPARE(w.first->mapToGlobal(QPoint(0, 20)).y(), screen.bottom() - 40);
+    // The window is moved by the distance, whatever frame the platform gives it.
+    const int fieldBottom = screen.bottom() - 40;
+    const auto shownFieldBottom = [&] { return w.first->mapToGlobal(QPoint(0, 20)).y(); };
+    w.form.move(w.form.pos() + QPoint(0, fieldBottom - shownFieldBottom()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownFieldBottom() == fieldBottom; }))
+        << "the field's bottom at y " << shownFieldBottom() << ", not " << fieldBottom;
     w.first->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
     const QRect field(w.first->mapToGlobal(QPoint(0, 0)), w.first->size());
@@ -307,7 +370,8 @@ TEST(FlatComboBox, TrianglePointsUpWhileTheListIsOpenHoweverItCloses)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
         EXPECT_TRUE(trianglePointsUp(grabImage(w.first))) << "open: the triangle points up";
         c.close(w.first);
-        QTRY_VERIFY(!w.first->view()->window()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.first->view()->window()->isVisible(); }))
+            << "the list stays open";
         EXPECT_FALSE(trianglePointsUp(grabImage(w.first))) << "closed again: pointing down";
     }
 }
@@ -367,7 +431,7 @@ TEST(FlatSpeedButton, FaceFollowsHoverAndPressAndContentMovesWhilePressed)
     };
     check({"at rest", Qt::white, {0, 0}});
     QTest::mouseMove(button, QPoint(10, 10));
-    QTRY_VERIFY(button->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isHovered(); })) << "not under the mouse";
     check({"under the mouse", kHover, {0, 0}});
     QSignalSpy clicks(button, &TFlatButtonBase::OnClick);
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
@@ -397,7 +461,7 @@ TEST(FlatSpeedButton, PressedAndDraggedOffShowsItsNormalFaceAndReleasingOutsideD
         QApplication::sendEvent(button, &move);
     };
     QTest::mouseMove(button, QPoint(10, 10));
-    QTRY_VERIFY(button->isHovered());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button->isHovered(); })) << "not under the mouse";
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
     struct Step
     {
@@ -442,9 +506,11 @@ TEST(FlatSpeedButton, AltAcceleratorClicksWithoutTakingFocus)
     QSignalSpy infoClicks(info, &TFlatButtonBase::OnClick);
     QSignalSpy exitClicks(exit, &TFlatButtonBase::OnClick);
     QTest::keyClick(&form, Qt::Key_B, Qt::AltModifier);
-    QTRY_COMPARE(exitClicks.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exitClicks.count() == 1; }))
+        << exitClicks.count() << " clicks of Beenden";
     QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE(infoClicks.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return infoClicks.count() == 1; }))
+        << infoClicks.count() << " clicks of Info";
     EXPECT_EQ(exitClicks.count(), 1);
     EXPECT_TRUE(list->hasFocus()) << "the buttons never take the focus";
 }
