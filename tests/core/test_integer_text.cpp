@@ -92,4 +92,70 @@ const IntegerCase integerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegerText, testing::ValuesIn(integerCases), CaseName());
 
+// The colour number (colourNumberToInt32, the 32-bit pattern of -2^31 .. 2^32 - 1) and the
+// length of a module's end marker (plainLengthToInt64) read from the same texts.
+struct WideIntegerCase
+{
+    const char *name;
+    const char16_t *text;
+    std::optional<qint32> colour;
+    std::optional<qint64> length;
+};
+
+class WideIntegerText : public testing::TestWithParam<WideIntegerCase>
+{
+};
+
+TEST_P(WideIntegerText, ReadsTheTextAsAColourAndAsALength)
+{
+    const WideIntegerCase &c = GetParam();
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(colourNumberToInt32(text), c.colour)
+        << "colour form of '" << text.toStdString() << "'";
+    EXPECT_EQ(plainLengthToInt64(text), c.length)
+        << "length form of '" << text.toStdString() << "'";
+}
+
+constexpr std::optional<qint64> noLength = std::nullopt;
+
+// clang-format off
+const WideIntegerCase wideIntegerCases[] = {
+    //  name                        text                          colour        length
+    {"Decimal",                     u"14609903",                  14609903,     14609903},
+    {"Zero",                        u"0",                         0,            0},
+    {"LeadingZeros",                u"000255",                    255,          255},
+    {"DollarHex",                   u"$00DEEDEF",                 14609903,     noLength},
+    {"DollarHexLowerCase",          u"$ff",                       255,          noLength},
+    {"SystemColourAsHex",           u"$FF00000F",                 -16777201,    noLength},
+    {"SystemColourAsNegative",      u"-16777201",                 -16777201,    noLength},
+    {"PlusSign",                    u"+12",                       12,           noLength},
+    {"HexAllOnes",                  u"$FFFFFFFF",                 -1,           noLength},
+    {"DecimalAllOnes",              u"4294967295",                -1,           4294967295},
+    {"LowestColour",                u"-2147483648",               INT32_MIN,    noLength},
+    {"ColourOverflowByOne",         u"4294967296",                none,         4294967296},
+    {"ColourUnderflowByOne",        u"-2147483649",               none,         noLength},
+    {"HexOverflow",                 u"$100000000",                none,         noLength},
+    {"MaxLength",                   u"9223372036854775807",       none,         INT64_MAX},
+    {"LengthOverflowByOne",         u"9223372036854775808",       none,         noLength},
+    {"HugeNumber",                  u"99999999999999999999999999",none,         noLength},
+    {"Empty",                       u"",                          none,         noLength},
+    {"OnlySign",                    u"-",                         none,         noLength},
+    {"OnlyDollar",                  u"$",                         none,         noLength},
+    {"SignedHex",                   u"-$10",                      none,         noLength},
+    {"SignAfterDollar",             u"$-10",                      none,         noLength},
+    {"ZeroXHex",                    u"0x1F",                      none,         noLength},
+    {"HexDigitsWithoutPrefix",      u"1F",                        none,         noLength},
+    {"BadHexDigit",                 u"$40G",                      none,         noLength},
+    {"LeadingBlank",                u" 12",                       none,         noLength},
+    {"TrailingBlank",               u"12 ",                       none,         noLength},
+    {"BlankAfterDollar",            u"$ 1F",                      none,         noLength},
+    {"LeadingTab",                  u"\t12",                      none,         noLength},
+    {"TrailingLetters",             u"12a",                       none,         noLength},
+    {"DecimalPoint",                u"1.5",                       none,         noLength},
+    {"FullwidthDigits",             u"\uFF11\uFF12",              none,         noLength},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideIntegerText, testing::ValuesIn(wideIntegerCases), CaseName());
+
 } // namespace
