@@ -184,26 +184,23 @@ bool isDescriptionName(QStringView name)
     return true;
 }
 
-// Opens the section that the marker line `marker` (trimmed) on `lineNumber` starts: the one
-// string table, or the one description of a window class.
-bool openSection(QStringView marker, int lineNumber, SectionSplit &split, QString *fault)
+// Opens the one string table at its marker on `lineNumber`.
+bool openStringTable(int lineNumber, SectionSplit &split, QString *fault)
 {
-    if (marker == stringTableMarker) {
-        if (split.stringTableLine > 0) {
-            *fault =
-                atLine(lineNumber, QStringLiteral("a second string table (the first is on line %1)")
-                                       .arg(split.stringTableLine));
-            return false;
-        }
-        split.stringTableLine = lineNumber;
-        split.sections.append({QString(), lineNumber, {}});
-        return true;
-    }
-    if (!marker.startsWith(descriptionMarker + u' ')) {
-        *fault = atLine(lineNumber, QStringLiteral("unknown section marker \"%1\"").arg(marker));
+    if (split.stringTableLine > 0) {
+        *fault =
+            atLine(lineNumber, QStringLiteral("a second string table (the first is on line %1)")
+                                   .arg(split.stringTableLine));
         return false;
     }
-    const QStringView name = marker.sliced(descriptionMarker.size() + 1).trimmed();
+    split.stringTableLine = lineNumber;
+    split.sections.append({QString(), lineNumber, {}});
+    return true;
+}
+
+// Opens the one description of the window class `name` at its marker on `lineNumber`.
+bool openDescription(QStringView name, int lineNumber, SectionSplit &split, QString *fault)
+{
     if (!isDescriptionName(name)) {
         *fault = atLine(lineNumber, QStringLiteral("\"%1\" is not a window class name").arg(name));
         return false;
@@ -219,6 +216,19 @@ bool openSection(QStringView marker, int lineNumber, SectionSplit &split, QStrin
     split.descriptionLines.insert(key, lineNumber);
     split.sections.append({name.toString(), lineNumber, {}});
     return true;
+}
+
+// Opens the section that the marker line `marker` (trimmed) on `lineNumber` starts.
+bool openSection(QStringView marker, int lineNumber, SectionSplit &split, QString *fault)
+{
+    if (marker == stringTableMarker)
+        return openStringTable(lineNumber, split, fault);
+    if (marker.startsWith(descriptionMarker + u' ')) {
+        const QStringView name = marker.sliced(descriptionMarker.size() + 1).trimmed();
+        return openDescription(name, lineNumber, split, fault);
+    }
+    *fault = atLine(lineNumber, QStringLiteral("unknown section marker \"%1\"").arg(marker));
+    return false;
 }
 
 // Splits the lines after the signature into sections at their marker lines ("@..."); only
