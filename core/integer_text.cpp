@@ -1,5 +1,7 @@
 #include "core/integer_text.h"
 
+#include <limits>
+
 namespace {
 
 int digitValue(char16_t c)
@@ -12,6 +14,27 @@ int digitValue(char16_t c)
         return c - u'A' + 10;
     return -1;
 }
+
+// The value of `digits` (all of them digits of `base`, at least one) when it is at most
+// `limit`. The value is checked against the limit after every digit, so no overflow can
+// happen however long the text is.
+std::optional<quint64> magnitudeOf(QStringView digits, int base, quint64 limit)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 magnitude = 0;
+    for (QChar c : digits) {
+        const int digit = digitValue(c.unicode());
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        if (magnitude > (limit - quint64(digit)) / quint64(base))
+            return std::nullopt;
+        magnitude = magnitude * quint64(base) + quint64(digit);
+    }
+    return magnitude;
+}
+
+constexpr quint64 kInt32Magnitude = quint64(1) << 31; // of the lowest 32-bit value
 
 } // namespace
 
@@ -42,22 +65,11 @@ std::optional<qint32> parseInt32(QStringView text, Int32TextForm form)
         }
     }
 
-    if (pos == length)
-        return std::nullopt; // no digits at all
-
-    // The magnitude is collected in 64 bits and checked against the limit after every
-    // digit, so no overflow can happen however long the text is.
-    const qint64 limit = negative ? qint64(1) << 31 : (qint64(1) << 31) - 1;
-    qint64 magnitude = 0;
-    for (; pos < length; ++pos) {
-        const int digit = digitValue(text[pos].unicode());
-        if (digit < 0 || digit >= base)
-            return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<qint32>(negative ? -magnitude : magnitude);
+    const quint64 limit = negative ? kInt32Magnitude : kInt32Magnitude - 1;
+    const std::optional<quint64> magnitude = magnitudeOf(text.sliced(pos), base, limit);
+    if (!magnitude)
+        return std::nullopt;
+    return static_cast<qint32>(negative ? -qint64(*magnitude) : qint64(*magnitude));
 }
 
 std::optional<qint32> textToInt32(QStringView text)
@@ -73,4 +85,31 @@ std::optional<qint32> wholeNumberToInt32(QStringView text)
 std::optional<qint32> plainDecimalToInt32(QStringView text)
 {
     return parseInt32(text, {.leadingBlanks = false, .plusSign = false, .hexadecimal = false});
+}
+
+std::optional<qint32> colourNumberToInt32(QStringView text)
+{
+    constexpr quint64 patternLimit = std::numeric_limits<quint32>::max();
+    if (text.startsWith(u'$')) {
+        const std::optional<quint64> pattern = magnitudeOf(text.sliced(1), 16, patternLimit);
+        if (!pattern)
+            return std::nullopt;
+        return static_cast<qint32>(quint32(*pattern));
+    }
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative || text.startsWith(u'+') ? text.sliced(1) : text;
+    const std::optional<quint64> magnitude =
+        magnitudeOf(digits, 10, negative ? kInt32Magnitude : patternLimit);
+    if (!magnitude)
+        return std::nullopt;
+    return static_cast<qint32>(quint32(negative ? -qint64(*magnitude) : qint64(*magnitude)));
+}
+
+std::optional<qint64> plainLengthToInt64(QStringView text)
+{
+    const std::optional<quint64> length =
+        magnitudeOf(text, 10, quint64(std::numeric_limits<qint64>::max()));
+    if (!length)
+        return std::nullopt;
+    return qint64(*length);
 }

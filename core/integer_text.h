@@ -5,10 +5,12 @@
 
 #include <optional>
 
-// 32-bit signed integers read from text: the one reader behind every integer the program takes
-// from a text. The forms differ only in what may stand around the decimal digits; each place
-// names the form it reads. Every form: at least one digit, nothing after the digits, and a
-// value outside the 32-bit signed range gives no value, however many digits the text has.
+// Integers read from text: the one reader behind every integer the program takes from a text.
+// The forms differ only in what may stand around the digits and in the range they allow; each
+// place names the form it reads. Every form: at least one digit, nothing after the digits, and
+// a value outside the form's range gives no value, however many digits the text has.
+
+// The 32-bit signed forms.
 struct Int32TextForm
 {
     bool leadingBlanks = false; // spaces (U+0020 only) before the sign or the digits
@@ -29,3 +31,12 @@ std::optional<qint32> wholeNumberToInt32(QStringView text);
 // A plain decimal integer as a program writes it (string-table ids, stored settings): an
 // optional "-" and decimal digits, nothing else.
 std::optional<qint32> plainDecimalToInt32(QStringView text);
+
+// A colour number: an optional "+" or "-" and decimal digits, or "$" and hexadecimal digits
+// (no sign). Any value from -2^31 to 2^32 - 1 is taken and given back as its 32-bit pattern,
+// so "$FF00000F" and "-16777201" are the same colour.
+std::optional<qint32> colourNumberToInt32(QStringView text);
+
+// A length or count as a program writes it (the byte count of a language module's end
+// marker): decimal digits only, no sign and no blank, at most 2^63 - 1.
+std::optional<qint64> plainLengthToInt64(QStringView text);

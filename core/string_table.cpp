@@ -1,5 +1,6 @@
 #include "core/string_table.h"
 
+#include "core/blank_line.h"
 #include "core/integer_text.h"
 
 #include <QStringDecoder>
@@ -7,15 +8,6 @@
 #include <optional>
 
 namespace {
-
-bool isBlankLine(QStringView line)
-{
-    for (QChar c : line) {
-        if (c != u' ' && c != u'\t')
-            return false;
-    }
-    return true;
-}
 
 // Resolves the escapes of one entry's text; on a fault returns false and names it.
 bool unescape(QStringView raw, QString &text, QString &fault)
@@ -50,11 +42,17 @@ StringTableParse failure(int line, const QString &what)
 {
     StringTableParse result;
     result.errorLine = line;
-    result.errorMessage = line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(what) : what;
+    result.errorFault = what;
     return result;
 }
 
 } // namespace
+
+QString StringTableParse::errorText() const
+{
+    return errorLine > 0 ? QStringLiteral("line %1: %2").arg(errorLine).arg(errorFault)
+                         : errorFault;
+}
 
 StringTableParse parseStringTable(QStringView text)
 {

@@ -11,11 +11,14 @@ using StringTable = QHash<int, QString>;
 // Result of reading a string table written in the text format below.
 struct StringTableParse
 {
-    bool ok() const { return errorLine == 0 && errorMessage.isEmpty(); }
+    bool ok() const { return errorLine == 0 && errorFault.isEmpty(); }
+    // The fault for developers: "line 3: id 7 is given twice", or the fault alone when it
+    // has no line.
+    QString errorText() const;
 
-    StringTable table;    // complete only when ok()
-    int errorLine = 0;    // 1-based line of the first fault; 0 when the fault has no line
-    QString errorMessage; // names the line and what is wrong with it
+    StringTable table;  // complete only when ok()
+    int errorLine = 0;  // 1-based line of the first fault; 0 when the fault has no line
+    QString errorFault; // what is wrong with that line (or the whole text), without the line
 };
 
 // The string-table text format (UTF-8):
@@ -24,8 +27,8 @@ struct StringTableParse
 //     blanks included;
 //   - escapes in the text: "\n" (line feed), "\t" (tab) and "\\" (backslash); any other
 //     backslash is a fault;
-//   - lines that are empty or hold only blanks and tabs, and lines starting with "#", are
-//     ignored; lines end in LF or CR LF;
+//   - blank lines (core/blank_line.h: empty, or only spaces and tabs) and lines starting with
+//     "#" are ignored; lines end in LF or CR LF;
 //   - an id may appear only once.
 // The first malformed line makes the whole table invalid.
 StringTableParse parseStringTable(QStringView text);

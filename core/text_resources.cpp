@@ -37,7 +37,7 @@ std::shared_ptr<const ResourceModule> loadBuiltInModule()
         qFatal("The built-in string table %s is missing from the program", BuiltInStringsPath);
     const StringTableParse parsed = parseStringTable(QByteArrayView(file.readAll()));
     if (!parsed.ok()) {
-        qFatal("The built-in string table is damaged: %s", qPrintable(parsed.errorMessage));
+        qFatal("The built-in string table is damaged: %s", qPrintable(parsed.errorText()));
     }
     auto module = std::make_shared<ResourceModule>(BuiltInLanguageId, parsed.table);
     const QDir descriptions(QString::fromLatin1(BuiltInDescriptionsFolder));

@@ -31,8 +31,9 @@ class ResourceModule;
 // string-table line and no line of a window description can start with. Exactly one
 // "@STRINGTABLE" section (string-table text format of the core) is required; each
 // "@DESCRIPTION <name>" section holds one window description as raw text, names compared
-// ignoring case, each name at most once. Only blank lines may stand between the signature
-// and the first marker. A byte-order mark before the signature is skipped.
+// ignoring case, each name at most once. Only blank lines (core/blank_line.h) may stand
+// between the signature and the first marker. A byte-order mark before the signature is
+// skipped.
 //
 // The last line is the end marker: "@END", the number of bytes before it and the SHA-256 of
 // those bytes in lower-case hex. A file cut anywhere, even at a line end, or changed after it

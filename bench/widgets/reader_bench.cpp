@@ -53,7 +53,7 @@ void BM_CreateMainWindowSizedWindow(benchmark::State &state)
         const DescriptionReadResult result = readDescription(
             &window, QStringView(description.text), DescriptionReadMode::Create, &registry);
         if (!result.ok)
-            state.SkipWithError(result.message.toUtf8().constData());
+            state.SkipWithError(result.detail.toUtf8().constData());
     }
     reportSize(state, description);
 }
@@ -68,14 +68,14 @@ void rereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
     const DescriptionReadResult created =
         readDescription(&window, QStringView(built.text), DescriptionReadMode::Create, &registry);
     if (!created.ok) {
-        state.SkipWithError(created.message.toUtf8().constData());
+        state.SkipWithError(created.detail.toUtf8().constData());
         return;
     }
     for (auto _ : state) {
         const DescriptionReadResult result =
             readDescription(&window, QStringView(translated.text), mode);
         if (!result.ok)
-            state.SkipWithError(result.message.toUtf8().constData());
+            state.SkipWithError(result.detail.toUtf8().constData());
     }
     reportSize(state, translated);
 }
@@ -142,7 +142,7 @@ void BM_CreateMainWindowWithKit(benchmark::State &state)
         const DescriptionReadResult result =
             readDescription(&window, text, DescriptionReadMode::Create, &registry);
         if (!result.ok)
-            state.SkipWithError(result.message.toUtf8().constData());
+            state.SkipWithError(result.detail.toUtf8().constData());
     }
 }
 BENCHMARK(BM_CreateMainWindowWithKit)->Unit(benchmark::kMicrosecond);
@@ -156,13 +156,13 @@ void kitRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
     const DescriptionReadResult created =
         readDescription(&window, text, DescriptionReadMode::Create, &registry);
     if (!created.ok) {
-        state.SkipWithError(created.message.toUtf8().constData());
+        state.SkipWithError(created.detail.toUtf8().constData());
         return;
     }
     for (auto _ : state) {
         const DescriptionReadResult result = readDescription(&window, text, mode);
         if (!result.ok)
-            state.SkipWithError(result.message.toUtf8().constData());
+            state.SkipWithError(result.detail.toUtf8().constData());
     }
 }
 

@@ -20,7 +20,7 @@ TEST(StringTableParser, ReadsEntriesVerbatimWithEscapes)
                                         "2147483647=largest\n"
                                         "-2147483648=smallest");
     const StringTableParse parsed = parseStringTable(QStringView(text));
-    ASSERT_TRUE(parsed.ok()) << parsed.errorMessage.toStdString();
+    ASSERT_TRUE(parsed.ok()) << parsed.errorText().toStdString();
 
     const std::pair<int, QString> expected[] = {
         {1000, QStringLiteral("Bitte wählen Sie die Düsenlänge aus ...")},
@@ -57,11 +57,12 @@ TEST_P(StringTableFaults, NameTheFirstMalformedLine)
     const BadTableCase &c = GetParam();
     const StringTableParse parsed = parseStringTable(QStringView(c.text));
     EXPECT_FALSE(parsed.ok());
-    EXPECT_EQ(parsed.errorLine, c.line) << parsed.errorMessage.toStdString();
-    EXPECT_TRUE(parsed.errorMessage.contains(QString::fromUtf8(c.messagePart)))
-        << "message: " << parsed.errorMessage.toStdString();
-    EXPECT_TRUE(parsed.errorMessage.startsWith(QStringLiteral("line %1:").arg(c.line)))
-        << "message: " << parsed.errorMessage.toStdString();
+    EXPECT_EQ(parsed.errorLine, c.line) << parsed.errorText().toStdString();
+    EXPECT_TRUE(parsed.errorFault.contains(QString::fromUtf8(c.messagePart)))
+        << "fault: " << parsed.errorFault.toStdString();
+    EXPECT_FALSE(parsed.errorFault.startsWith(QStringLiteral("line")))
+        << "the line is a field of its own: " << parsed.errorFault.toStdString();
+    EXPECT_EQ(parsed.errorText(), QStringLiteral("line %1: ").arg(c.line) + parsed.errorFault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,21 +77,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadTableCase{"duplicate_id", QStringLiteral("7=a\r\n7=b\r\n"), 2, "id 7 is given twice"},
         BadTableCase{"unknown_escape", QStringLiteral("1=a\n2=C:\\Daten"), 2, "unknown escape"},
         BadTableCase{"trailing_backslash", QStringLiteral("1=a\\"), 1, "backslash at the end"},
-        BadTableCase{"indented_comment_is_an_entry", QStringLiteral(" # x"), 1, "no \"=\""}),
+        BadTableCase{"indented_comment_is_an_entry", QStringLiteral(" # x"), 1, "no \"=\""},
+        BadTableCase{"form_feed_line_is_not_blank", QStringLiteral("1=a\n \t\n\f\n"), 3,
+                     "no \"=\""},
+        BadTableCase{"no_break_space_line_is_not_blank", QStringLiteral("1=a\n\u00A0\n"), 2,
+                     "no \"=\""}),
     CaseName());
 
 TEST(StringTableParser, RawBytesMustBeUtf8)
 {
     const StringTableParse good = parseStringTable(QByteArrayView("\xEF\xBB\xBF"
                                                                   "1=D\xC3\xBCse\n"));
-    ASSERT_TRUE(good.ok()) << good.errorMessage.toStdString();
+    ASSERT_TRUE(good.ok()) << good.errorText().toStdString();
     EXPECT_EQ(good.table.value(1), QStringLiteral("Düse"));
 
     const StringTableParse bad = parseStringTable(QByteArrayView("1=ok\n2=D\xFCse\n"));
     EXPECT_FALSE(bad.ok());
-    EXPECT_EQ(bad.errorLine, 2) << bad.errorMessage.toStdString();
-    EXPECT_TRUE(bad.errorMessage.contains(QStringLiteral("UTF-8")))
-        << bad.errorMessage.toStdString();
+    EXPECT_EQ(bad.errorLine, 2) << bad.errorText().toStdString();
+    EXPECT_TRUE(bad.errorFault.contains(QStringLiteral("UTF-8"))) << bad.errorText().toStdString();
 }
 
 TEST(StringTableParser, EmptyTextGivesEmptyTable)

@@ -15,6 +15,7 @@
 #include "ui/description/description_reader.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/language_switch.h"
 
 #include <QApplication>
@@ -60,9 +61,10 @@ void checkAgainstWindows(const LanguageModule &module)
     const QString infoBefore = snapshot(*infoWindow);
     const DescriptionReadResult check =
         LanguageSwitch::checkLanguageModule(module, {mainWindow, infoWindow});
-    FUZZ_CHECK(check.ok == check.message.isEmpty(), check.message);
+    const QString message = descriptionReadErrorText(check);
+    FUZZ_CHECK(check.ok == message.isEmpty(), message);
     FUZZ_CHECK(snapshot(*mainWindow) == mainBefore && snapshot(*infoWindow) == infoBefore,
-               QStringLiteral("the check changed a window (%1)").arg(check.message));
+               QStringLiteral("the check changed a window (%1)").arg(message));
 }
 
 } // namespace

@@ -15,8 +15,7 @@ namespace {
 
 QString describe(const StringTableParse &parse)
 {
-    return parse.ok() ? QStringLiteral("%1 texts").arg(parse.table.size())
-                      : QStringLiteral("line %1: %2").arg(parse.errorLine).arg(parse.errorMessage);
+    return parse.ok() ? QStringLiteral("%1 texts").arg(parse.table.size()) : parse.errorText();
 }
 
 // The table in the text format, ids ascending.
@@ -42,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const StringTableParse parse = parseStringTable(bytes);
-    FUZZ_CHECK(parse.ok() || !parse.errorMessage.isEmpty(), describe(parse));
+    FUZZ_CHECK(parse.ok() || !parse.errorFault.isEmpty(), describe(parse));
     FUZZ_CHECK(parse.errorLine >= 0, describe(parse));
 
     // Valid UTF-8 without a byte-order mark reads the same as its decoded text.

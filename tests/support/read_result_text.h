@@ -24,20 +24,27 @@ std::string show(const ParseResult &result)
     return result.ok() ? std::string("parsed") : result.error.toString().toStdString();
 }
 
-// A description read onto components (readDescription): "ok", or "line N: message [detail]".
+// A description read onto components (readDescription): "ok", or "line N: component.setting
+// name [detail]" (the fault's fields as far as it has them; the words are the windows' layer's).
 template <typename ReadResult>
 requires requires(const ReadResult &result)
 {
     result.ok == true;
     result.line + 0;
-    QString(result.message);
+    QString(result.fault.component);
+    QString(result.fault.setting);
+    QString(result.fault.name);
     QString(result.detail);
 }
 std::string show(const ReadResult &result)
 {
-    return result.ok ? std::string("ok")
-                     : QStringLiteral("line %1: %2 [%3]")
-                           .arg(result.line)
-                           .arg(result.message, result.detail)
-                           .toStdString();
+    if (result.ok)
+        return "ok";
+    const QString setting = result.fault.setting.isEmpty()
+                                ? QString()
+                                : result.fault.component + u'.' + result.fault.setting + u' ';
+    return QStringLiteral("line %1: %2%3 [%4]")
+        .arg(result.line)
+        .arg(setting, result.fault.name, result.detail)
+        .toStdString();
 }

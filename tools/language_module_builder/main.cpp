@@ -24,6 +24,7 @@
 #include "i18n/settings_file_language.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/language_switch.h"
 #include "ui/forms/program_windows.h"
 
@@ -100,17 +101,18 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
             LanguageSwitch::checkLanguageModule(single, {&mainWindow, &infoWindow});
         if (check)
             continue;
+        const QString message = descriptionReadErrorText(check);
         const QList<DescriptionLineOrigin> lines = origins.value(description.name.toUpper());
         const DescriptionLineOrigin source = check.line >= 1 && check.line <= lines.size()
                                                  ? lines[check.line - 1]
                                                  : DescriptionLineOrigin();
         if (!source.origin.isEmpty())
-            err() << source.origin << ", line " << source.line << ": " << check.message;
+            err() << source.origin << ", line " << source.line << ": " << message;
         else
             err() << origin << ": line " << description.firstLine + check.line - 1
                   << " (description " << description.name << ", line " << check.line
-                  << "): " << check.message;
-        if (!check.detail.isEmpty() && !check.message.contains(check.detail))
+                  << "): " << message;
+        if (!check.detail.isEmpty() && !message.contains(check.detail))
             err() << " (" << check.detail << ")";
         err() << Qt::endl;
         return false;

@@ -2,7 +2,6 @@
 
 #include "core/window_description/form_parser.h"
 #include "ui/description/component_registry.h"
-#include "ui/description/description_errors.h"
 #include "ui/description/description_values.h"
 #include "ui/foundation/tcollection.h"
 
@@ -15,10 +14,21 @@
 
 namespace {
 
+using Kind = DescriptionFault::Kind;
+
+// A fault of a whole entry, which names its class or its component.
+DescriptionFault entryFault(Kind kind, const QString &name)
+{
+    DescriptionFault fault;
+    fault.kind = kind;
+    fault.name = name;
+    return fault;
+}
+
 // A fault stops the whole read; it travels up as this exception and becomes the result.
 struct ReadFailure
 {
-    QString message;
+    DescriptionFault fault;
     QString detail;
     int line = 0;
 };
@@ -93,12 +103,13 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(const SettingContext &context, const QString &reason,
+    // A fault of the setting `context` names; `name` is what the fault names besides (the
+    // setting as written, the handler), where it names one.
+    [[noreturn]] static void fail(const SettingContext &context, Kind kind, const QString &name,
                                   const QString &detail)
     {
         throw ReadFailure{
-            DescriptionErrors::readErrorAt(context.component, context.setting, reason), detail,
-            context.line};
+            {kind, context.component, context.setting, name, 0}, detail, context.line};
     }
 
     void readComponent(const FormObject &entry, QObject *parent, bool isRoot)
@@ -114,7 +125,7 @@ private:
             component = m_components.value(entry.name);
             if (!component)
                 throw ReadFailure{
-                    DescriptionErrors::ancestorNotFound(entry.name),
+                    entryFault(Kind::AncestorNotFound, entry.name),
                     QStringLiteral("the window has no component named '%1'").arg(entry.name),
                     entry.line};
         }
@@ -131,7 +142,7 @@ private:
     {
         QObject *component = m_registry ? m_registry->create(entry.className, parent) : nullptr;
         if (!component)
-            throw ReadFailure{DescriptionErrors::classNotFound(entry.className),
+            throw ReadFailure{entryFault(Kind::ClassNotFound, entry.className),
                               QStringLiteral("no factory makes a '%1' (component '%2')")
                                   .arg(entry.className, entry.name),
                               entry.line};
@@ -171,7 +182,7 @@ private:
             bindEvent(owner, signal, setting.value, context);
             return;
         }
-        fail(context, DescriptionErrors::propertyNotFound(context.written),
+        fail(context, Kind::SettingNotFound, context.written,
              QStringLiteral("class %1 has no setting or event '%2'")
                  .arg(className(owner.meta), leaf));
     }
@@ -184,18 +195,18 @@ private:
         const QMetaProperty property = index >= 0 ? owner.meta->property(index) : QMetaProperty();
         if (index < 0 || !isObjectPointer(property))
             fail(
-                context, DescriptionErrors::propertyNotFound(context.written),
+                context, Kind::SettingNotFound, context.written,
                 QStringLiteral("class %1 has no sub-object '%2'").arg(className(owner.meta), name));
         if (!owner.object) {
             const QMetaObject *meta = property.metaType().metaObject();
             if (!meta)
-                fail(context, DescriptionErrors::propertyNotFound(context.written),
+                fail(context, Kind::SettingNotFound, context.written,
                      QStringLiteral("the class of sub-object '%1' is unknown").arg(name));
             return {nullptr, meta};
         }
         QObject *object = qvariant_cast<QObject *>(property.read(owner.object));
         if (!object)
-            fail(context, DescriptionErrors::propertyNotFound(context.written),
+            fail(context, Kind::SettingNotFound, context.written,
                  QStringLiteral("sub-object '%1' of %2 is missing")
                      .arg(name, className(owner.meta)));
         return {object, object->metaObject()};
@@ -220,12 +231,12 @@ private:
             return;
         }
         if (!property.isWritable())
-            fail(context, DescriptionErrors::propertyNotFound(context.written),
+            fail(context, Kind::SettingNotFound, context.written,
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
         const DescriptionValue converted = convertDescriptionValue(value, property);
         if (!converted.fits())
-            fail(context, DescriptionErrors::invalidPropertyValue(), converted.problem);
+            fail(context, Kind::InvalidValue, {}, converted.problem);
         const bool binary = property.metaType().id() == QMetaType::QByteArray;
         // A class that reports the outcome of its last binary assignment (a picture's
         // decoding) has errorString(); only binary settings ask for it.
@@ -239,14 +250,14 @@ private:
             return;
         }
         if (!property.write(owner.object, converted.value))
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("the setter of %1 refused the value").arg(context.setting));
         if (binary && errorIndex >= 0) {
             QString reason;
             owner.meta->method(errorIndex)
                 .invoke(owner.object, Qt::DirectConnection, Q_RETURN_ARG(QString, reason));
             if (!reason.isEmpty())
-                fail(context, DescriptionErrors::invalidPicture(), reason);
+                fail(context, Kind::InvalidPicture, {}, reason);
         }
     }
 
@@ -265,7 +276,7 @@ private:
         owner.meta->method(index).invoke(owner.object, Qt::DirectConnection,
                                          Q_RETURN_ARG(QString, reason), Q_ARG(QByteArray, bytes));
         if (!reason.isEmpty())
-            fail(context, DescriptionErrors::invalidPicture(), reason);
+            fail(context, Kind::InvalidPicture, {}, reason);
     }
 
     // A QObject-pointer setting holds either a collection, replaced whole, or a reference
@@ -278,11 +289,11 @@ private:
             return;
         }
         if (value.kind() != FormValue::Kind::Identifier)
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("expected the name of a component or a collection, found %1")
                      .arg(FormValue::kindName(value.kind())));
         if (!property.isWritable())
-            fail(context, DescriptionErrors::propertyNotFound(context.written),
+            fail(context, Kind::SettingNotFound, context.written,
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
         m_references.append({owner.object, property, value.text(), context});
@@ -292,19 +303,19 @@ private:
                         const SettingContext &context)
     {
         if (!owner.object)
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("a collection inside a collection item cannot be checked"));
         auto *collection =
             qobject_cast<TCollection *>(qvariant_cast<QObject *>(property.read(owner.object)));
         if (!collection)
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("setting '%1' is not a collection").arg(context.setting));
 
         const QList<FormCollectionItem> &items = value.items();
         if (m_mode == DescriptionReadMode::Check) {
             const QMetaObject *itemMeta = collection->ItemMetaObject();
             if (!itemMeta && !items.isEmpty())
-                fail(context, DescriptionErrors::invalidPropertyValue(),
+                fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the class of the items of '%1' is unknown")
                          .arg(context.setting));
             for (qsizetype i = 0; i < items.size(); ++i)
@@ -316,7 +327,7 @@ private:
         for (qsizetype i = 0; i < items.size(); ++i) {
             QObject *item = collection->Add();
             if (!item)
-                fail(context, DescriptionErrors::invalidPropertyValue(),
+                fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the collection '%1' made no item").arg(context.setting));
             applySettings({item, item->metaObject()}, context.component, items[i].properties,
                           itemPrefix(context, i), false);
@@ -334,7 +345,7 @@ private:
                    const SettingContext &context)
     {
         if (value.kind() != FormValue::Kind::Identifier)
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("expected the name of a handler, found %1")
                      .arg(FormValue::kindName(value.kind())));
         const QMetaObject *rootMeta = m_root->metaObject();
@@ -342,12 +353,12 @@ private:
             (value.text() + QStringLiteral("(QObject*)")).toLatin1());
         const int index = rootMeta->indexOfMethod(signature.constData());
         if (index < 0)
-            fail(context, DescriptionErrors::methodNotFound(value.text()),
+            fail(context, Kind::HandlerNotFound, value.text(),
                  QStringLiteral("class %1 has no handler %2(QObject *)")
                      .arg(className(rootMeta), value.text()));
         const QMetaMethod handler = rootMeta->method(index);
         if (!QMetaObject::checkConnectArgs(signal, handler))
-            fail(context, DescriptionErrors::invalidPropertyValue(),
+            fail(context, Kind::InvalidValue, {},
                  QStringLiteral("event %1 does not pass what %2 takes")
                      .arg(QString::fromLatin1(signal.methodSignature()), value.text()));
         if (m_mode == DescriptionReadMode::Check || !owner.object)
@@ -364,12 +375,12 @@ private:
                                   ? m_root
                                   : m_components.value(reference.componentName);
             if (!target)
-                fail(context, DescriptionErrors::invalidPropertyValue(),
+                fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the window has no component named '%1'")
                          .arg(reference.componentName));
             const QMetaObject *wanted = reference.property.metaType().metaObject();
             if (wanted && !target->metaObject()->inherits(wanted))
-                fail(context, DescriptionErrors::invalidPropertyValue(),
+                fail(context, Kind::InvalidValue, {},
                      QStringLiteral("'%1' is a %2, not a %3")
                          .arg(reference.componentName, className(target->metaObject()),
                               className(wanted)));
@@ -379,7 +390,7 @@ private:
             // as the property's own pointer type.
             const QVariant pointer(reference.property.metaType(), &target);
             if (!reference.property.write(reference.object, pointer))
-                fail(context, DescriptionErrors::invalidPropertyValue(),
+                fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the setter of %1 refused '%2'")
                          .arg(context.setting, reference.componentName));
         }
@@ -422,7 +433,7 @@ DescriptionReadResult readDescription(QObject *root, const FormObject &descripti
     try {
         DescriptionSession(root, mode, registry).read(description);
     } catch (const ReadFailure &failure) {
-        return {false, failure.message, failure.detail, failure.line};
+        return {false, failure.fault, failure.detail, failure.line};
     }
     return {};
 }
@@ -431,9 +442,11 @@ DescriptionReadResult readDescription(QObject *root, QStringView text, Descripti
                                       const ComponentRegistry *registry)
 {
     const FormParseResult parsed = parseWindowDescription(text);
-    if (!parsed.ok())
-        return {false,
-                DescriptionErrors::invalidStreamFormat(parsed.error.line, parsed.error.column),
-                parsed.error.toString(), parsed.error.line};
+    if (!parsed.ok()) {
+        DescriptionFault fault;
+        fault.kind = Kind::StreamFormat;
+        fault.column = parsed.error.column;
+        return {false, fault, parsed.error.toString(), parsed.error.line};
+    }
     return readDescription(root, *parsed.root, mode, registry);
 }

@@ -33,8 +33,10 @@
 //   Q_INVOKABLE QString checkData(const QByteArray &data) const;
 // is asked before it. A non-empty answer is the reason of a picture read error.
 //
-// Errors come back in the result with the platform text of the active resource module,
-// e.g. "Fehler beim Lesen von cmbDL.OnChange: Methode 'Foo' nicht gefunden".
+// Errors come back in the result as what went wrong (DescriptionFault), never worded: the
+// windows' layer words them in the active language (descriptionReadErrorText,
+// ui/forms/error_texts.h), e.g. "Fehler beim Lesen von cmbDL.OnChange: Methode 'Foo' nicht
+// gefunden".
 
 #include <QString>
 #include <QStringView>
@@ -45,12 +47,34 @@ struct FormObject;
 
 enum class DescriptionReadMode { Create, AsInherited, Check };
 
+// What stopped a read. The setting faults name the component and its setting; the others
+// stand on their own.
+struct DescriptionFault
+{
+    enum class Kind {
+        None,             // the read did not fail for a fault of the description
+        StreamFormat,     // the text does not parse (at the result's line and `column`)
+        ClassNotFound,    // Create mode: no factory makes the class `name`
+        AncestorNotFound, // the window has no component `name` to read into
+        SettingNotFound,  // `name` (the setting as written) is no setting or event of the class
+        InvalidValue,     // the value does not fit the setting
+        InvalidPicture,   // the setting's binary data does not decode
+        HandlerNotFound,  // the window has no handler `name` for the event
+    };
+
+    Kind kind = Kind::None;
+    QString component; // the setting faults: the component's name in the description
+    QString setting;   // the setting faults: "Font.Style", "Panels[0].Width"
+    QString name;      // the class, component, setting or handler the fault names
+    int column = 0;    // StreamFormat only
+};
+
 struct DescriptionReadResult
 {
     bool ok = true;
-    QString message; // the error as the user sees it; empty when ok
-    QString detail;  // for developers and translators: what exactly did not fit
-    int line = 0;    // line of the description where the read stopped; 0 when ok
+    DescriptionFault fault; // kind None when ok
+    QString detail;         // for developers and translators: what exactly did not fit
+    int line = 0;           // line of the description where the read stopped; 0 when ok
 
     explicit operator bool() const { return ok; }
 };

@@ -6,6 +6,7 @@
 #include "core/text_resources.h"
 #include "ui/controls/tlabel.h"
 #include "ui/description/description_reader.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/form_loading.h"
 
@@ -34,7 +35,8 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
     setAccessibleKind(AccessibleKind::Dialog);
     const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmInfo"));
     if (!built)
-        qFatal("The information window cannot be built: %s", qPrintable(built.message));
+        qFatal("The information window cannot be built: %s (%s)",
+               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
 
     lblProductName = findComponent<TLabel>(this, "lblProductName");
     lblProductVersion = findComponent<TLabel>(this, "lblProductVersion");

@@ -7,7 +7,6 @@
 #include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
-#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -61,9 +60,6 @@ private:
     const ErrorPresenter &FPresent;
 };
 
-// Shown when no module of a chosen language can be loaded; fixed, never translated.
-const QString languageFileNotFound = QStringLiteral("Language file not found!");
-
 } // namespace
 
 TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
@@ -75,7 +71,8 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
 {
     const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmMain"));
     if (!built)
-        qFatal("The main window cannot be built: %s", qPrintable(built.message));
+        qFatal("The main window cannot be built: %s (%s)",
+               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
 
     cmbDL = findComponent<TFlatComboBox>(this, "cmbDL");
     cmbPA = findComponent<TFlatComboBox>(this, "cmbPA");
@@ -171,11 +168,11 @@ void TfrmMain::SetLanguage(qint32 lcid)
             // for a fault of the module; should it fail all the same, the user is told and
             // the texts by id are those of the new language already.
             if (const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms(); !reread)
-                FShowError(this, reread.message);
+                FShowError(this, descriptionReadErrorText(reread));
             break;
         case LanguageSwitch::LoadOutcome::NotFound:
             LanguageSwitch::logReasons(lcid, load);
-            FShowError(this, languageFileNotFound);
+            FShowError(this, languageFileNotFoundText());
             break;
         case LanguageSwitch::LoadOutcome::Rejected:
             LanguageSwitch::logReasons(lcid, load);
@@ -276,7 +273,7 @@ void TfrmMain::PrintResultSheetTo(QPagedPaintDevice &device)
     const ResultSheet sheet =
         CollectResultSheet(CurrentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
     if (!PrintResultSheet(device, sheet))
-        FShowError(this, LoadText(TextId::SheetNotPrinted));
+        FShowError(this, sheetNotPrintedText());
 }
 
 void TfrmMain::actPrintExecute(QObject * /*Sender*/)

@@ -24,7 +24,7 @@ DescriptionReadResult buildForm(TForm &form, const QString &className)
     if (!description || description->isEmpty()) {
         DescriptionReadResult missing;
         missing.ok = false;
-        missing.message = QStringLiteral("no built-in description of %1").arg(className);
+        missing.detail = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
     DescriptionReadResult result =

@@ -3,6 +3,7 @@
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
 #include "ui/controls/tform.h"
+#include "ui/forms/error_texts.h"
 #include "ui/forms/program_windows.h"
 
 #include <QApplication>
@@ -45,12 +46,14 @@ ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
         return {LoadOutcome::NotFound, QString(), load.failures};
     const DescriptionReadResult check = checkLanguageModule(*load.module, existingForms());
     if (!check) {
+        // Worded now, while the language of before the switch is active.
+        const QString message = descriptionReadErrorText(check);
         QString reason = QStringLiteral("%1: %2 (line %3 of the description)")
-                             .arg(load.filePath, check.message)
+                             .arg(load.filePath, message)
                              .arg(check.line);
-        if (!check.detail.isEmpty() && !check.message.contains(check.detail))
+        if (!check.detail.isEmpty() && !message.contains(check.detail))
             reason += QStringLiteral(" (%1)").arg(check.detail);
-        return {LoadOutcome::Rejected, check.message, {reason}};
+        return {LoadOutcome::Rejected, message, {reason}};
     }
     SetResourceModule(load.module->toResourceModule(lcid));
     return {LoadOutcome::Activated, QString(), {}};

@@ -43,8 +43,9 @@ enum class LoadOutcome {
 struct ModuleLoad
 {
     LoadOutcome outcome = LoadOutcome::NotFound;
-    // The reader's error as the user sees it, in the language active before the switch
-    // (so it is never empty because the rejected module lacks the reader's texts).
+    // The reader's error as the user sees it (descriptionReadErrorText, error_texts.h), worded
+    // in the language active before the switch (so it is never empty because the rejected
+    // module lacks the reader's texts).
     QString message;
     // Why the module was not taken, for developers and translators: NotFound lists each
     // candidate file with the fault that ruled it out (none when the language has no

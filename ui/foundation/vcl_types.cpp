@@ -1,6 +1,9 @@
 #include "ui/foundation/vcl_types.h"
 
+#include "core/integer_text.h"
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -86,20 +89,6 @@ constexpr NamedColor kNamedColors[] = {
     {"clDefault", Colors::clDefault},
 };
 
-bool parseNumber(const QString &text, qint32 *out)
-{
-    bool ok = false;
-    qint64 value = 0;
-    if (text.startsWith(QLatin1Char('$')))
-        value = text.mid(1).toLongLong(&ok, 16);
-    else
-        value = text.toLongLong(&ok, 10);
-    if (!ok || value < -2147483648LL || value > 0xFFFFFFFFLL)
-        return false;
-    *out = qint32(quint32(value));
-    return true;
-}
-
 } // namespace
 
 QColor TColor::toQColor() const
@@ -132,10 +121,10 @@ bool TColor::fromString(const QString &text, TColor *out)
             return true;
         }
     }
-    qint32 number = 0;
-    if (!parseNumber(trimmed, &number))
+    const std::optional<qint32> number = colourNumberToInt32(trimmed);
+    if (!number)
         return false;
-    *out = TColor(number);
+    *out = TColor(*number);
     return true;
 }
 

@@ -45,6 +45,9 @@ TEST_F(ErrorTextsTest, WordedInTheActiveLanguageWithTheNameInsertedAsItIs)
         {"language not stored", [] { return languageStoreFailedText(); },
          "Fehler beim Setzen der Daten für 'Language'", TextId::SettingWriteFailed,
          "Error setting data for '%s'", "Error setting data for 'Language'"},
+        {"sheet not printed", [] { return sheetNotPrintedText(); },
+         "Das Ergebnisblatt konnte nicht gedruckt werden.", TextId::SheetNotPrinted,
+         "The result sheet could not be printed.", "The result sheet could not be printed."},
     };
     for (const ErrorTextCase &c : cases) {
         ActiveResourceModule::set(nullptr);
@@ -53,6 +56,18 @@ TEST_F(ErrorTextsTest, WordedInTheActiveLanguageWithTheNameInsertedAsItIs)
             1033, StringTable{{c.textId, QString::fromUtf8(c.englishEntry)}}));
         EXPECT_EQ(c.text(), QString::fromUtf8(c.english)) << c.name;
     }
+}
+
+// The one fixed text: the same English words whatever module is active, even one that has an
+// entry for every id.
+TEST_F(ErrorTextsTest, LanguageFileNotFoundIsFixedInEveryLanguage)
+{
+    EXPECT_EQ(languageFileNotFoundText(), "Language file not found!");
+    StringTable everyId = BuiltInResourceModule()->strings();
+    for (auto it = everyId.begin(); it != everyId.end(); ++it)
+        it.value() = QStringLiteral("übersetzt");
+    ActiveResourceModule::set(std::make_shared<ResourceModule>(1036, everyId));
+    EXPECT_EQ(languageFileNotFoundText(), "Language file not found!");
 }
 
 } // namespace

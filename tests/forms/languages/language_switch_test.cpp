@@ -613,7 +613,7 @@ TEST_F(LanguageSwitchTest, BuiltInModuleIsReadLikeAnyOther)
 
     LanguageSwitch::SetResourceModule(nullptr);
     const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms();
-    ASSERT_TRUE(reread.ok) << reread.message.toStdString();
+    ASSERT_TRUE(reread.ok) << reread.detail.toStdString();
     EXPECT_EQ(program.main().CurrentLanguage(), 1031);
     expectLanguage(program, false, "after the built-in module was made active");
 }

@@ -205,7 +205,7 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     ASSERT_NE(mainWindow, nullptr);
     const DescriptionReadResult read =
         readDescription(&program.main(), mainWindow->text, DescriptionReadMode::AsInherited);
-    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_TRUE(read.ok) << read.detail.toStdString();
     QStringList descriptions;
     for (const ResultField &r : resultFields) {
         SCOPED_TRACE(r.field);

@@ -9,6 +9,7 @@
 #include "support/read_result_text.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_reader.h"
+#include "ui/forms/error_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -333,7 +334,7 @@ TEST_P(ReaderErrors, FailWithTheExactTextInAsInheritedAndCheckMode)
         SCOPED_TRACE(mode == DescriptionReadMode::Check ? "check" : "as inherited");
         const DescriptionReadResult result = readDescription(&window, text, mode);
         ASSERT_FALSE(result.ok) << "read succeeded:\n" << text.toStdString();
-        EXPECT_EQ(result.message, QString::fromUtf16(c.message)) << show(result);
+        EXPECT_EQ(descriptionReadErrorText(result), QString::fromUtf16(c.message)) << show(result);
         EXPECT_EQ(result.line, c.line) << show(result);
         EXPECT_FALSE(result.detail.isEmpty());
     }
@@ -453,7 +454,7 @@ TEST_F(ReaderTest, CreateReportsUnknownClassAndLooksUpInheritedEntries)
         existing->setObjectName(QStringLiteral("existing"));
         const DescriptionReadResult result = readDescription(
             &target, c.text, DescriptionReadMode::Create, c.withRegistry ? &registry : nullptr);
-        EXPECT_EQ(result.message, QString::fromUtf16(c.message)) << show(result);
+        EXPECT_EQ(descriptionReadErrorText(result), QString::fromUtf16(c.message)) << show(result);
         EXPECT_EQ(result.line, c.line);
         if (result.ok) {
             EXPECT_EQ(existing->Tag(), 3);
@@ -468,7 +469,8 @@ TEST_F(ReaderTest, ParseErrorIsAStreamFormatErrorWithPosition)
     const DescriptionReadResult result = readDescription(
         &window, u"object frmTest: TestWindow\n  Caption = 'x\nend\n", DescriptionReadMode::Check);
     ASSERT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Ungültiges Stream-Format (Zeile 2, Spalte 13)") << show(result);
+    EXPECT_EQ(descriptionReadErrorText(result), "Ungültiges Stream-Format (Zeile 2, Spalte 13)")
+        << show(result);
     EXPECT_EQ(result.detail, "2:13: unterminated string: expected a closing quote before the "
                              "end of the line")
         << "the parser's English words are kept for translators, out of the message";
@@ -490,9 +492,11 @@ TEST_F(ReaderTest, MessagesComeFromTheActiveResourceModule)
         &window,
         u"object f: TestWindow\n  object cmbA: TestControl\n    OnChange = nix\n  end\nend\n",
         DescriptionReadMode::Check);
+    // The words are taken when the error is worded, while the module is still the active one.
+    EXPECT_EQ(descriptionReadErrorText(missing), "Ancestor for 'nix' not found");
+    EXPECT_EQ(descriptionReadErrorText(handler),
+              "Error reading cmbA.OnChange: Method 'nix' not found");
     ActiveResourceModule::set(nullptr);
-    EXPECT_EQ(missing.message, "Ancestor for 'nix' not found");
-    EXPECT_EQ(handler.message, "Error reading cmbA.OnChange: Method 'nix' not found");
 }
 
 // The whole message is in the active language: the position of a broken description and a
@@ -539,9 +543,9 @@ TEST_F(ReaderTest, ParseAndPictureErrorsAreWhollyInTheActiveLanguage)
             u"object f: TestWindow\n  object cmbB: TestControl\n    Picture.Data = {0102}\n"
             u"  end\nend\n",
             DescriptionReadMode::Check);
+        EXPECT_EQ(descriptionReadErrorText(broken).toStdString(), c.expectedStream);
+        EXPECT_EQ(descriptionReadErrorText(picture).toStdString(), c.expectedPicture);
         ActiveResourceModule::set(nullptr);
-        EXPECT_EQ(broken.message.toStdString(), c.expectedStream);
-        EXPECT_EQ(picture.message.toStdString(), c.expectedPicture);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/description/component_registry.h"
 #include "ui/description/description_reader.h"
 #include "ui/description/kit_components.h"
+#include "ui/forms/error_texts.h"
 #include "ui/foundation/tcollection.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST_F(KitIntegration, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptio
                  {DescriptionReadMode::Check, DescriptionReadMode::AsInherited}) {
                 const DescriptionReadResult result = readDescription(window.get(), faulty, mode);
                 EXPECT_FALSE(result.ok);
-                EXPECT_EQ(result.message,
+                EXPECT_EQ(descriptionReadErrorText(result),
                           QStringLiteral("Fehler beim Lesen von %1.Gibtsnicht: Eigenschaft "
                                          "Gibtsnicht existiert nicht")
                               .arg(entry.name))
@@ -344,12 +345,12 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
             readDescription(window.get(), c.text, DescriptionReadMode::Check);
         ASSERT_FALSE(result.ok);
         if (c.message.isEmpty())
-            EXPECT_EQ(result.message,
+            EXPECT_EQ(descriptionReadErrorText(result),
                       QStringLiteral("Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte "
                                      "nicht gelesen werden"))
                 << show(result);
         else
-            EXPECT_EQ(result.message, c.message) << show(result);
+            EXPECT_EQ(descriptionReadErrorText(result), c.message) << show(result);
     }
     EXPECT_EQ(window->Caption(), " Thermexa") << "no check applied anything";
 
@@ -358,7 +359,7 @@ TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
         readDescription(window.get(), damagedPicture, DescriptionReadMode::AsInherited);
     ASSERT_FALSE(reread.ok);
     EXPECT_EQ(
-        reread.message,
+        descriptionReadErrorText(reread),
         QStringLiteral(
             "Fehler beim Lesen von imgAssembly.Picture.Data: Bild konnte nicht gelesen werden"))
         << show(reread);
