@@ -42,7 +42,7 @@ CASES = (
       "app/main.cpp": '#include "ui/forms/Main_frm.h"\n#include <thermexa_version.h>\n'},
      []),
     ("outside_the_layers_anything_goes",
-     {"tests/core/test_table.cpp": '#include "ui/forms/Main_frm.h"\n',
+     {"tests/core/table_test.cpp": '#include "ui/forms/Main_frm.h"\n',
       "tools/builder/main.cpp": '#include "app/x.h"\n',
       "bench/b.cpp": '#include "ui/forms/Main_frm.h"\n',
       "core/table.h": "#pragma once\n"},
