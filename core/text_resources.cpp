@@ -7,8 +7,9 @@
 
 #include <utility>
 
-// Registers the compiled-in resources of this static library; must stand outside any
-// namespace. Without the call the linker may drop the resource initialiser.
+// Registers the compiled-in built-in string table (its resource library is declared in
+// resources/CMakeLists.txt); must stand outside any namespace. Without the call the linker may
+// drop the resource initialiser.
 static void initBuiltInStringsResource()
 {
     Q_INIT_RESOURCE(builtin_strings);
