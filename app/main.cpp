@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<TfrmInfo> frmInfo;
     frmMain.setInfoWindow([&frmMain, &frmInfo] {
         if (!frmInfo)
-            frmInfo = std::make_unique<TfrmInfo>([&frmMain] { return frmMain.Tables(); });
+            frmInfo = std::make_unique<TfrmInfo>([&frmMain] { return frmMain.tables(); });
         return frmInfo.get();
     });
 

@@ -81,7 +81,7 @@ std::optional<QString> ResourceModule::description(const QString &windowClassNam
     return *found;
 }
 
-std::shared_ptr<const ResourceModule> BuiltInResourceModule()
+std::shared_ptr<const ResourceModule> builtInResourceModule()
 {
     static const std::shared_ptr<const ResourceModule> builtIn = loadBuiltInModule();
     return builtIn;
@@ -91,13 +91,13 @@ std::shared_ptr<const ResourceModule> ActiveResourceModule::get()
 {
     std::shared_ptr<const ResourceModule> &active = activeModuleSlot();
     if (!active)
-        active = BuiltInResourceModule();
+        active = builtInResourceModule();
     return active;
 }
 
 void ActiveResourceModule::set(std::shared_ptr<const ResourceModule> module)
 {
-    activeModuleSlot() = module ? std::move(module) : BuiltInResourceModule();
+    activeModuleSlot() = module ? std::move(module) : builtInResourceModule();
 }
 
 QString LoadText(int id)

@@ -63,7 +63,7 @@ std::optional<QByteArrayView> sealedBody(QByteArrayView content, QString *reason
 QList<int> missingTextIds(const StringTable &strings)
 {
     QList<int> missing;
-    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    const StringTable &builtIn = builtInResourceModule()->strings();
     for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
         if (!strings.contains(it.key()))
             missing.append(it.key());

@@ -15,7 +15,7 @@ QString idText(int id)
 // The built-in German texts, as the program shows them while no language module is active.
 QString builtInText(int id)
 {
-    return BuiltInResourceModule()->text(id).value_or(QStringLiteral("<missing %1>").arg(id));
+    return builtInResourceModule()->text(id).value_or(QStringLiteral("<missing %1>").arg(id));
 }
 
 ExpansionSelections chosen()
@@ -37,7 +37,7 @@ ExpansionResults calculated()
 TEST(ResultReport, NamesEachLineByItsTextAndKeepsTheWindowsOrder)
 {
     const ResultReport report =
-        BuildResultReport(chosen(), calculated(), QStringLiteral(","), idText);
+        buildResultReport(chosen(), calculated(), QStringLiteral(","), idText);
     const QList<ResultLine> selections = {
         {"#6010", "150", "#6030"}, {"#6011", "45", "#6031"},  {"#6012", "1.2", "#6030"},
         {"#6013", "40", "#6030"},  {"#6014", "250", "#6032"},
@@ -75,8 +75,8 @@ TEST(ResultReport, CopiedTextHasOneTabSeparatedLinePerValueInGerman)
                                             "ΔL\t0,527\tmm\n"
                                             "L\t150,000\tmm\n"
                                             "L + ΔL\t150,527\tmm\n");
-    EXPECT_EQ(ResultReportText(
-                  BuildResultReport(chosen(), calculated(), QStringLiteral(","), builtInText),
+    EXPECT_EQ(resultReportText(
+                  buildResultReport(chosen(), calculated(), QStringLiteral(","), builtInText),
                   QStringLiteral(",")),
               expected);
 }
@@ -139,8 +139,8 @@ TEST(ResultReport, CopiedNumbersAreAllInTheRegionalFormAndOtherTextsStayAsListed
         for (qsizetype i = 0; i < names.size(); ++i)
             expected += names[i] + u'\t' + c.copied[i] + u'\t' + units[i] + u'\n';
         const ResultReport report =
-            BuildResultReport(c.chosen, calculated(), c.decimalSeparator, builtInText);
-        EXPECT_EQ(ResultReportText(report, c.decimalSeparator).toStdString(),
+            buildResultReport(c.chosen, calculated(), c.decimalSeparator, builtInText);
+        EXPECT_EQ(resultReportText(report, c.decimalSeparator).toStdString(),
                   expected.toStdString());
         // The report itself keeps the list texts as the window shows them.
         EXPECT_EQ(report.selections[2].value, c.chosen.gateDiameter);
@@ -150,7 +150,7 @@ TEST(ResultReport, CopiedNumbersAreAllInTheRegionalFormAndOtherTextsStayAsListed
 TEST(ResultReport, ResultsTakeTheGivenDecimalSeparatorAndChosenValuesStayAsListed)
 {
     const ResultReport report =
-        BuildResultReport(chosen(), calculated(), QStringLiteral("."), builtInText);
+        buildResultReport(chosen(), calculated(), QStringLiteral("."), builtInText);
     EXPECT_EQ(report.results.last().value, QStringLiteral("150.527"));
     EXPECT_EQ(report.results.first().value, QStringLiteral("0.021"));
     // A list text stays in the report as the list shows it, whatever the separator.
@@ -159,8 +159,8 @@ TEST(ResultReport, ResultsTakeTheGivenDecimalSeparatorAndChosenValuesStayAsListe
 
 TEST(ResultReport, EmptySelectionsGiveEmptyValueColumnsNotMissingLines)
 {
-    const QString text = ResultReportText(
-        BuildResultReport({}, {}, QStringLiteral(","), builtInText), QStringLiteral(","));
+    const QString text = resultReportText(
+        buildResultReport({}, {}, QStringLiteral(","), builtInText), QStringLiteral(","));
     const QStringList lines = text.split(u'\n');
     ASSERT_EQ(lines.size(), 10) << "nine lines and the empty rest after the last line feed";
     EXPECT_EQ(lines[0], QStringLiteral("Düsenlänge L\t\tmm"));

@@ -94,26 +94,26 @@ class MappedLine
 {
 public:
     MappedLine(std::size_t separators, bool fieldAfter)
-        : FSize(separators + (fieldAfter ? Piece : 0))
+        : m_size(separators + (fieldAfter ? Piece : 0))
     {
-        void *range = ::mmap(nullptr, FSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *range = ::mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (range == MAP_FAILED)
             return;
-        FBegin = static_cast<char *>(range);
-        FValid =
+        m_begin = static_cast<char *>(range);
+        m_valid =
             mapPieces(';', 0, separators) && (!fieldAfter || mapPieces('x', separators, Piece));
     }
     ~MappedLine()
     {
-        if (FBegin)
-            ::munmap(FBegin, FSize);
+        if (m_begin)
+            ::munmap(m_begin, m_size);
     }
     MappedLine(const MappedLine &) = delete;
     MappedLine &operator=(const MappedLine &) = delete;
 
-    bool valid() const { return FValid; }
-    const char *begin() const { return FBegin; }
-    const char *end() const { return FBegin + FSize; }
+    bool valid() const { return m_valid; }
+    const char *begin() const { return m_begin; }
+    const char *end() const { return m_begin + m_size; }
 
 private:
     static constexpr std::size_t Piece = std::size_t(1) << 20;
@@ -126,15 +126,15 @@ private:
         const std::vector<char> piece(Piece, byte);
         bool ok = ::pwrite(file, piece.data(), Piece, 0) == static_cast<ssize_t>(Piece);
         for (std::size_t at = from; ok && at < from + size; at += Piece)
-            ok = ::mmap(FBegin + at, Piece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, file,
+            ok = ::mmap(m_begin + at, Piece, PROT_READ, MAP_SHARED | MAP_FIXED | MAP_POPULATE, file,
                         0) != MAP_FAILED;
         ::close(file);
         return ok;
     }
 
-    char *FBegin = nullptr;
-    std::size_t FSize = 0;
-    bool FValid = false;
+    char *m_begin = nullptr;
+    std::size_t m_size = 0;
+    bool m_valid = false;
 };
 
 TEST(TableFieldsCount, CountsMoreSeparatorsThanAnIntHolds)
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTableWithoutLines,
                          CaseName());
 
 // Every cell of `table` against `rows` (missing cells of a row read as empty), through
-// Cells, CellBytes and the row views alike.
+// Cells, cellBytes and the row views alike.
 void expectSameCells(const Table &table, const QList<QStringList> &rows, int colCount)
 {
     ASSERT_EQ(table.RowCount(), rows.size());
@@ -308,7 +308,7 @@ void expectSameCells(const Table &table, const QList<QStringList> &rows, int col
             ASSERT_EQ(table.Cells(col, row), expected) << "cell [" << col << ", " << row << "]";
             const QByteArrayView viewed =
                 col < view.storedCells() ? view.cell(col) : QByteArrayView();
-            ASSERT_EQ(viewed, table.CellBytes(col, row)) << "cell [" << col << ", " << row << "]";
+            ASSERT_EQ(viewed, table.cellBytes(col, row)) << "cell [" << col << ", " << row << "]";
         }
     }
 }

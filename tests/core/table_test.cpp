@@ -49,16 +49,16 @@ TEST(TableStore, CellsOutsideTheTableOrNeverWrittenAreEmpty)
     for (const auto &[col, row] : outside) {
         SCOPED_TRACE(testing::Message() << "cell [" << col << ", " << row << "]");
         EXPECT_TRUE(table.Cells(col, row).isEmpty());
-        EXPECT_TRUE(table.CellBytes(col, row).isEmpty());
+        EXPECT_TRUE(table.cellBytes(col, row).isEmpty());
     }
 }
 
 TEST(TableStore, CellBytesAreWindows1252)
 {
     const Table table = tableFromLines(QStringLiteral("t"), {QStringLiteral("ØD;55°")});
-    EXPECT_EQ(table.CellBytes(0, 0), QByteArrayView("\xD8"
+    EXPECT_EQ(table.cellBytes(0, 0), QByteArrayView("\xD8"
                                                     "D"));
-    EXPECT_EQ(table.CellBytes(1, 0), QByteArrayView("55\xB0"));
+    EXPECT_EQ(table.cellBytes(1, 0), QByteArrayView("55\xB0"));
 }
 
 TEST(TableStore, WritesReplaceCellsAndKeepTheOthers)

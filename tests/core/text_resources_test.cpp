@@ -22,7 +22,7 @@ struct BuiltInCase
 
 TEST(BuiltInTexts, HoldTheProgramsGermanTexts)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
+    ScopedActiveResourceModule builtIn(builtInResourceModule());
     const BuiltInCase cases[] = {
         {1000, QStringLiteral("Bitte wählen Sie die Düsenlänge aus ...")},
         {1001, QStringLiteral("Bitte wählen Sie den Angusspunktdurchmesser aus ...")},
@@ -54,12 +54,12 @@ TEST(BuiltInTexts, HoldTheProgramsGermanTexts)
         SCOPED_TRACE(testing::Message() << "text id " << c.id);
         EXPECT_EQ(LoadText(c.id), c.expected);
     }
-    EXPECT_EQ(BuiltInResourceModule()->languageId(), 1031);
+    EXPECT_EQ(builtInResourceModule()->languageId(), 1031);
 }
 
 TEST(BuiltInTexts, HintsEndInABlankAndThreeFullStopsAndCreditLineIsSet)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
+    ScopedActiveResourceModule builtIn(builtInResourceModule());
     for (int id = 1000; id <= 1004; ++id) {
         SCOPED_TRACE(testing::Message() << "hint " << id);
         EXPECT_TRUE(LoadText(id).endsWith(QStringLiteral(" ..."))) << LoadText(id).toStdString();
@@ -70,14 +70,14 @@ TEST(BuiltInTexts, HintsEndInABlankAndThreeFullStopsAndCreditLineIsSet)
 
 TEST(LoadTextLookup, MissingTableMessageNamesTheFile)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
+    ScopedActiveResourceModule builtIn(builtInResourceModule());
     EXPECT_EQ(formatMessage(LoadText(TextId::TableFileMissing), {QStringLiteral("DeltaK.tab")}),
               QStringLiteral("Benötigte Datei 'DeltaK.tab' wurde nicht gefunden!"));
 }
 
 TEST(LoadTextLookup, AnIdTheActiveModuleLacksGivesEmptyText)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
+    ScopedActiveResourceModule builtIn(builtInResourceModule());
     EXPECT_TRUE(LoadText(1005).isEmpty());
     EXPECT_TRUE(LoadText(-1).isEmpty());
     EXPECT_TRUE(LoadText(0).isEmpty());
@@ -85,7 +85,7 @@ TEST(LoadTextLookup, AnIdTheActiveModuleLacksGivesEmptyText)
 
 TEST(LoadTextLookup, AnswersFromTheActiveModuleOnlyWithoutFallBack)
 {
-    ScopedActiveResourceModule builtIn(BuiltInResourceModule());
+    ScopedActiveResourceModule builtIn(builtInResourceModule());
     const auto english =
         moduleWith(1033, {{1002, QStringLiteral("Please select the temperature difference ...")},
                           {TextId::ErrorTitle, QStringLiteral("Error")}});
@@ -97,19 +97,19 @@ TEST(LoadTextLookup, AnswersFromTheActiveModuleOnlyWithoutFallBack)
     EXPECT_TRUE(LoadText(TextId::TableFileMissing).isEmpty())
         << "the built-in text of 2000 must not show through a module that lacks it";
 
-    const auto german = moduleWith(1031, BuiltInResourceModule()->strings());
+    const auto german = moduleWith(1031, builtInResourceModule()->strings());
     ActiveResourceModule::set(german);
     EXPECT_EQ(LoadText(1002), QStringLiteral("Bitte wählen Sie die Temperaturänderung aus ..."));
 
     ActiveResourceModule::set(nullptr);
-    EXPECT_EQ(ActiveResourceModule::get(), BuiltInResourceModule());
+    EXPECT_EQ(ActiveResourceModule::get(), builtInResourceModule());
     EXPECT_EQ(LoadText(TextId::TableFileMissing),
               QStringLiteral("Benötigte Datei '%s' wurde nicht gefunden!"));
 }
 
 TEST(LoadTextLookup, ChangingTheUnusedVersionTextChangesNoOtherText)
 {
-    StringTable strings = BuiltInResourceModule()->strings();
+    StringTable strings = builtInResourceModule()->strings();
     strings.insert(TextId::ProductVersionUnused, QStringLiteral("Version 9.9"));
     ScopedActiveResourceModule changed(moduleWith(1031, strings));
     for (auto it = strings.cbegin(); it != strings.cend(); ++it) {

@@ -1,6 +1,6 @@
 // The window-description parser: values of every kind, the tree, precise errors, and
 // survival of damaged and hostile input.
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 
 #include "support/case_name.h"
 #include "support/read_result_text.h"
@@ -20,7 +20,7 @@ struct ValueCase
 {
     const char *name;
     QByteArray text;
-    FormValue expected;
+    DescriptionValue expected;
 };
 
 class WindowDescriptionValues : public testing::TestWithParam<ValueCase>
@@ -30,60 +30,62 @@ class WindowDescriptionValues : public testing::TestWithParam<ValueCase>
 TEST_P(WindowDescriptionValues, DecodesValue)
 {
     const ValueCase &c = GetParam();
-    const FormParseResult result = parseWindowDescription(wrapSetting(c.text));
+    const WindowDescriptionParseResult result = parseWindowDescription(wrapSetting(c.text));
     ASSERT_TRUE(result.ok()) << "value " << c.text.toStdString() << ": " << show(result);
     ASSERT_EQ(result.root->properties.size(), 1);
-    const FormValue &value = result.root->properties[0].value;
-    ASSERT_EQ(FormValue::kindName(value.kind()).toStdString(),
-              FormValue::kindName(c.expected.kind()).toStdString());
+    const DescriptionValue &value = result.root->properties[0].value;
+    ASSERT_EQ(DescriptionValue::kindName(value.kind()).toStdString(),
+              DescriptionValue::kindName(c.expected.kind()).toStdString());
     EXPECT_EQ(value.toInteger(), c.expected.toInteger());
     EXPECT_EQ(value.text(), c.expected.text());
     EXPECT_EQ(value.list(), c.expected.list());
     EXPECT_EQ(value.bytes().toHex().toStdString(), c.expected.bytes().toHex().toStdString());
 }
 
-FormValue str(const char16_t *text)
+DescriptionValue str(const char16_t *text)
 {
-    return FormValue::string(QString::fromUtf16(text));
+    return DescriptionValue::string(QString::fromUtf16(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowDescriptionValues,
-    testing::Values(
-        ValueCase{"Decimal", "483", FormValue::integer(483)},
-        ValueCase{"Negative", "-11", FormValue::integer(-11)},
-        ValueCase{"Hex", "$00DEEDEF", FormValue::integer(0x00DEEDEF)},
-        ValueCase{"NegativeHex", "-$10", FormValue::integer(-16)},
-        ValueCase{"LargestInt64", "9223372036854775807",
-                  FormValue::integer(std::numeric_limits<qint64>::max())},
-        ValueCase{"SmallestInt64", "-9223372036854775808",
-                  FormValue::integer(std::numeric_limits<qint64>::min())},
-        ValueCase{"PlainString", "' Thermexa'", str(u" Thermexa")},
-        ValueCase{"EmptyString", "''", str(u"")},
-        ValueCase{"DoubledQuote", "'It''s'", str(u"It's")},
-        ValueCase{"OnlyQuote", "''''", str(u"'")},
-        ValueCase{"LineBreakCodes", "'L-Maß in'#13#10'Materials.'", str(u"L-Maß in\r\nMaterials.")},
-        ValueCase{"CodesOnly", "#65#66", str(u"AB")}, ValueCase{"HexCode", "#$41'x'", str(u"Ax")},
-        ValueCase{"CodeBeyondLatin1", "#8364", str(u"\u20AC")},
-        ValueCase{"CodeBeyondBmp", "#128512", str(u"\U0001F600")},
-        ValueCase{"Umlauts", "'Düsenlänge ØD°'", str(u"Düsenlänge ØD°")},
-        ValueCase{"PlusJoinsAcrossLines", "'Für kleinere ' +\n    'Durchmesser' + #33",
-                  str(u"Für kleinere Durchmesser!")},
-        ValueCase{"CommentAfterString", "'a//b' // not part of it", str(u"a//b")},
-        ValueCase{"Identifier", "alLeft", FormValue::identifier("alLeft")},
-        ValueCase{"Boolean", "True", FormValue::identifier("True")},
-        ValueCase{"EmptySet", "[]", FormValue::set({})},
-        ValueCase{"Set", "[bsLeft, bsTop,bsBottom , bsRight]",
-                  FormValue::set({"bsLeft", "bsTop", "bsBottom", "bsRight"})},
-        ValueCase{"SetAcrossLines", "[fsBold,\n  fsUnderline]",
-                  FormValue::set({"fsBold", "fsUnderline"})},
-        ValueCase{"Binary", "{FFD8FFe0}", FormValue::binary(QByteArray::fromHex("ffd8ffe0"))},
-        ValueCase{"BinaryAcrossLines", "{\n  0A 0b\n  C0\tDE\n}",
-                  FormValue::binary(QByteArray::fromHex("0a0bc0de"))},
-        ValueCase{"EmptyBinary", "{}", FormValue::binary({})},
-        ValueCase{"StringList", "( 'a' 'b'#9'c'\n  'd' )",
-                  FormValue::stringList({"a", "b\tc", "d"})},
-        ValueCase{"EmptyStringList", "()", FormValue::stringList({})}),
+    testing::Values(ValueCase{"Decimal", "483", DescriptionValue::integer(483)},
+                    ValueCase{"Negative", "-11", DescriptionValue::integer(-11)},
+                    ValueCase{"Hex", "$00DEEDEF", DescriptionValue::integer(0x00DEEDEF)},
+                    ValueCase{"NegativeHex", "-$10", DescriptionValue::integer(-16)},
+                    ValueCase{"LargestInt64", "9223372036854775807",
+                              DescriptionValue::integer(std::numeric_limits<qint64>::max())},
+                    ValueCase{"SmallestInt64", "-9223372036854775808",
+                              DescriptionValue::integer(std::numeric_limits<qint64>::min())},
+                    ValueCase{"PlainString", "' Thermexa'", str(u" Thermexa")},
+                    ValueCase{"EmptyString", "''", str(u"")},
+                    ValueCase{"DoubledQuote", "'It''s'", str(u"It's")},
+                    ValueCase{"OnlyQuote", "''''", str(u"'")},
+                    ValueCase{"LineBreakCodes", "'L-Maß in'#13#10'Materials.'",
+                              str(u"L-Maß in\r\nMaterials.")},
+                    ValueCase{"CodesOnly", "#65#66", str(u"AB")},
+                    ValueCase{"HexCode", "#$41'x'", str(u"Ax")},
+                    ValueCase{"CodeBeyondLatin1", "#8364", str(u"\u20AC")},
+                    ValueCase{"CodeBeyondBmp", "#128512", str(u"\U0001F600")},
+                    ValueCase{"Umlauts", "'Düsenlänge ØD°'", str(u"Düsenlänge ØD°")},
+                    ValueCase{"PlusJoinsAcrossLines", "'Für kleinere ' +\n    'Durchmesser' + #33",
+                              str(u"Für kleinere Durchmesser!")},
+                    ValueCase{"CommentAfterString", "'a//b' // not part of it", str(u"a//b")},
+                    ValueCase{"Identifier", "alLeft", DescriptionValue::identifier("alLeft")},
+                    ValueCase{"Boolean", "True", DescriptionValue::identifier("True")},
+                    ValueCase{"EmptySet", "[]", DescriptionValue::set({})},
+                    ValueCase{"Set", "[bsLeft, bsTop,bsBottom , bsRight]",
+                              DescriptionValue::set({"bsLeft", "bsTop", "bsBottom", "bsRight"})},
+                    ValueCase{"SetAcrossLines", "[fsBold,\n  fsUnderline]",
+                              DescriptionValue::set({"fsBold", "fsUnderline"})},
+                    ValueCase{"Binary", "{FFD8FFe0}",
+                              DescriptionValue::binary(QByteArray::fromHex("ffd8ffe0"))},
+                    ValueCase{"BinaryAcrossLines", "{\n  0A 0b\n  C0\tDE\n}",
+                              DescriptionValue::binary(QByteArray::fromHex("0a0bc0de"))},
+                    ValueCase{"EmptyBinary", "{}", DescriptionValue::binary({})},
+                    ValueCase{"StringList", "( 'a' 'b'#9'c'\n  'd' )",
+                              DescriptionValue::stringList({"a", "b\tc", "d"})},
+                    ValueCase{"EmptyStringList", "()", DescriptionValue::stringList({})}),
     CaseName());
 
 TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
@@ -110,9 +112,9 @@ TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
                             "    Empty = <>\n"                               // 20
                             "  END\n"                                        // 21
                             "end\n";                                         // 22
-    const FormParseResult result = parseWindowDescription(text);
+    const WindowDescriptionParseResult result = parseWindowDescription(text);
     ASSERT_TRUE(result.ok()) << show(result);
-    const FormObject &root = *result.root;
+    const DescriptionObject &root = *result.root;
     EXPECT_EQ(root.name, "frmMain");
     EXPECT_EQ(root.className, "TfrmMain");
     EXPECT_FALSE(root.inherited);
@@ -125,7 +127,7 @@ TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
     EXPECT_EQ(root.properties[2].value.text(), "FormCreate");
 
     ASSERT_EQ(root.children.size(), 2);
-    const FormObject &panel = root.children[0];
+    const DescriptionObject &panel = root.children[0];
     EXPECT_EQ(panel.name, "pnlSelections");
     EXPECT_EQ(panel.className, "TQmBorderPanel");
     EXPECT_EQ(panel.line, 6);
@@ -136,12 +138,12 @@ TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
     EXPECT_EQ(panel.children[0].name, "lblL");
     EXPECT_EQ(panel.children[0].properties[0].line, 9);
 
-    const FormObject &bar = root.children[1];
+    const DescriptionObject &bar = root.children[1];
     EXPECT_TRUE(bar.inherited);
     EXPECT_EQ(bar.line, 12);
     ASSERT_EQ(bar.properties.size(), 2);
-    const FormValue &panels = bar.properties[0].value;
-    ASSERT_EQ(panels.kind(), FormValue::Kind::Collection);
+    const DescriptionValue &panels = bar.properties[0].value;
+    ASSERT_EQ(panels.kind(), DescriptionValue::Kind::Collection);
     ASSERT_EQ(panels.items().size(), 2);
     EXPECT_EQ(panels.items()[0].line, 14);
     ASSERT_EQ(panels.items()[0].properties.size(), 2);
@@ -149,13 +151,13 @@ TEST(WindowDescriptionParser, BuildsTheTreeWithNamesClassesLinesAndOrder)
     EXPECT_EQ(panels.items()[0].properties[0].value.toInteger(), 50);
     EXPECT_EQ(panels.items()[0].properties[1].line, 16);
     EXPECT_TRUE(panels.items()[1].properties.isEmpty());
-    EXPECT_EQ(bar.properties[1].value.kind(), FormValue::Kind::Collection);
+    EXPECT_EQ(bar.properties[1].value.kind(), DescriptionValue::Kind::Collection);
     EXPECT_TRUE(bar.properties[1].value.items().isEmpty());
 }
 
 TEST(WindowDescriptionParser, AcceptsByteOrderMarkAndCrLf)
 {
-    const FormParseResult result = parseWindowDescription(
+    const WindowDescriptionParseResult result = parseWindowDescription(
         QByteArray("\xEF\xBB\xBFobject a: TA\r\n  Caption = 'x'\r\nend\r\n"));
     ASSERT_TRUE(result.ok()) << show(result);
     EXPECT_EQ(result.root->properties[0].value.text(), "x");
@@ -178,7 +180,7 @@ class WindowDescriptionErrors : public testing::TestWithParam<ErrorCase>
 TEST_P(WindowDescriptionErrors, ReportsLineColumnAndWhatWasExpected)
 {
     const ErrorCase &c = GetParam();
-    const FormParseResult result = parseWindowDescription(c.text);
+    const WindowDescriptionParseResult result = parseWindowDescription(c.text);
     ASSERT_FALSE(result.ok()) << "text parsed but should fail:\n" << c.text.toStdString();
     EXPECT_EQ(result.error.line, c.line) << show(result);
     EXPECT_EQ(result.error.column, c.column) << show(result);
@@ -278,7 +280,7 @@ TEST(WindowDescriptionErrorMessages, QuoteAtMost64CharactersOfTheInput)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormParseResult result = parseWindowDescription(c.text);
+        const WindowDescriptionParseResult result = parseWindowDescription(c.text);
         ASSERT_FALSE(result.ok());
         EXPECT_TRUE(result.error.message.contains(c.quotedStart))
             << "expected \"" << c.quotedStart.toStdString() << "\" in "
@@ -309,8 +311,8 @@ QByteArray nestedCollections(int depth)
 
 TEST(WindowDescriptionParser, LimitsNestingInsteadOfExhaustingTheStack)
 {
-    EXPECT_TRUE(parseWindowDescription(nestedObjects(kMaxFormNesting)).ok());
-    EXPECT_TRUE(parseWindowDescription(nestedCollections(kMaxFormNesting - 1)).ok());
+    EXPECT_TRUE(parseWindowDescription(nestedObjects(kMaxDescriptionNesting)).ok());
+    EXPECT_TRUE(parseWindowDescription(nestedCollections(kMaxDescriptionNesting - 1)).ok());
 
     struct Case
     {
@@ -319,13 +321,14 @@ TEST(WindowDescriptionParser, LimitsNestingInsteadOfExhaustingTheStack)
         int line;
     };
     const Case cases[] = {
-        {"objects one too deep", nestedObjects(kMaxFormNesting + 1), kMaxFormNesting + 1},
-        {"objects far too deep", nestedObjects(200000), kMaxFormNesting + 1},
-        {"collections far too deep", nestedCollections(200000), kMaxFormNesting + 1},
+        {"objects one too deep", nestedObjects(kMaxDescriptionNesting + 1),
+         kMaxDescriptionNesting + 1},
+        {"objects far too deep", nestedObjects(200000), kMaxDescriptionNesting + 1},
+        {"collections far too deep", nestedCollections(200000), kMaxDescriptionNesting + 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const FormParseResult result = parseWindowDescription(c.text);
+        const WindowDescriptionParseResult result = parseWindowDescription(c.text);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error.line, c.line) << show(result);
         EXPECT_TRUE(result.error.message.contains(QStringLiteral("nesting deeper than 64")))
@@ -355,7 +358,7 @@ const QByteArray kSample = "object frmMain: TfrmMain\n"
                            "end\n";
 
 // Every fault must carry a position inside the text (or just past its end) and a message.
-void expectSaneError(const FormParseResult &result, const QByteArray &text)
+void expectSaneError(const WindowDescriptionParseResult &result, const QByteArray &text)
 {
     ASSERT_FALSE(result.ok());
     EXPECT_GE(result.error.line, 1);
@@ -392,7 +395,7 @@ TEST(WindowDescriptionParser, SurvivesRandomBytesAndMutations)
                 text[random.bounded(int(text.size()))] =
                     "'#{}<>[]()=:.+-$\n x9"[random.bounded(20)];
         }
-        const FormParseResult result = parseWindowDescription(text);
+        const WindowDescriptionParseResult result = parseWindowDescription(text);
         if (!result.ok()) {
             SCOPED_TRACE("round " + std::to_string(round));
             expectSaneError(result, text);

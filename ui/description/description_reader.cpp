@@ -1,6 +1,6 @@
 #include "ui/description/description_reader.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_errors.h"
 #include "ui/description/description_values.h"
@@ -81,7 +81,7 @@ public:
         }
     }
 
-    void read(const FormObject &description)
+    void read(const DescriptionObject &description)
     {
         m_rootName = description.name;
         readComponent(description, nullptr, true);
@@ -101,7 +101,7 @@ private:
             context.line};
     }
 
-    void readComponent(const FormObject &entry, QObject *parent, bool isRoot)
+    void readComponent(const DescriptionObject &entry, QObject *parent, bool isRoot)
     {
         QObject *component = nullptr;
         if (isRoot) {
@@ -123,11 +123,11 @@ private:
             m_read.append(component);
         }
         applySettings({component, component->metaObject()}, entry.name, entry.properties, {}, true);
-        for (const FormObject &child : entry.children)
+        for (const DescriptionObject &child : entry.children)
             readComponent(child, component, false);
     }
 
-    QObject *createComponent(const FormObject &entry, QObject *parent)
+    QObject *createComponent(const DescriptionObject &entry, QObject *parent)
     {
         QObject *component = m_registry ? m_registry->create(entry.className, parent) : nullptr;
         if (!component)
@@ -143,15 +143,16 @@ private:
     // ownerIsComponent: the settings belong to a component itself (not to an item of a
     // collection), which is where a list's ItemIndex is held back.
     void applySettings(SettingOwner owner, const QString &component,
-                       const QList<FormProperty> &settings, const QString &prefix,
+                       const QList<DescriptionProperty> &settings, const QString &prefix,
                        bool ownerIsComponent)
     {
-        for (const FormProperty &setting : settings)
+        for (const DescriptionProperty &setting : settings)
             applySetting(owner, component, setting, prefix, ownerIsComponent);
     }
 
-    void applySetting(SettingOwner owner, const QString &component, const FormProperty &setting,
-                      const QString &prefix, bool ownerIsComponent)
+    void applySetting(SettingOwner owner, const QString &component,
+                      const DescriptionProperty &setting, const QString &prefix,
+                      bool ownerIsComponent)
     {
         const SettingContext context{component, prefix + setting.name, setting.name, setting.line};
         const QStringList path = setting.name.split(QLatin1Char('.'));
@@ -212,8 +213,8 @@ private:
         return {};
     }
 
-    void applyProperty(SettingOwner owner, const QMetaProperty &property, const FormValue &value,
-                       const SettingContext &context, bool heldBack)
+    void applyProperty(SettingOwner owner, const QMetaProperty &property,
+                       const DescriptionValue &value, const SettingContext &context, bool heldBack)
     {
         if (isObjectPointer(property)) {
             applyObjectSetting(owner, property, value, context);
@@ -223,7 +224,7 @@ private:
             fail(context, DescriptionErrors::propertyNotFound(context.written),
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
-        const DescriptionValue converted = convertDescriptionValue(value, property);
+        const ConvertedValue converted = convertDescriptionValue(value, property);
         if (!converted.fits())
             fail(context, DescriptionErrors::invalidPropertyValue(), converted.problem);
         const bool binary = property.metaType().id() == QMetaType::QByteArray;
@@ -271,16 +272,16 @@ private:
     // A QObject-pointer setting holds either a collection, replaced whole, or a reference
     // to another component by name, resolved once the whole description is read.
     void applyObjectSetting(SettingOwner owner, const QMetaProperty &property,
-                            const FormValue &value, const SettingContext &context)
+                            const DescriptionValue &value, const SettingContext &context)
     {
-        if (value.kind() == FormValue::Kind::Collection) {
+        if (value.kind() == DescriptionValue::Kind::Collection) {
             readCollection(owner, property, value, context);
             return;
         }
-        if (value.kind() != FormValue::Kind::Identifier)
+        if (value.kind() != DescriptionValue::Kind::Identifier)
             fail(context, DescriptionErrors::invalidPropertyValue(),
                  QStringLiteral("expected the name of a component or a collection, found %1")
-                     .arg(FormValue::kindName(value.kind())));
+                     .arg(DescriptionValue::kindName(value.kind())));
         if (!property.isWritable())
             fail(context, DescriptionErrors::propertyNotFound(context.written),
                  QStringLiteral("setting '%1' of %2 is read-only")
@@ -288,8 +289,8 @@ private:
         m_references.append({owner.object, property, value.text(), context});
     }
 
-    void readCollection(SettingOwner owner, const QMetaProperty &property, const FormValue &value,
-                        const SettingContext &context)
+    void readCollection(SettingOwner owner, const QMetaProperty &property,
+                        const DescriptionValue &value, const SettingContext &context)
     {
         if (!owner.object)
             fail(context, DescriptionErrors::invalidPropertyValue(),
@@ -300,9 +301,9 @@ private:
             fail(context, DescriptionErrors::invalidPropertyValue(),
                  QStringLiteral("setting '%1' is not a collection").arg(context.setting));
 
-        const QList<FormCollectionItem> &items = value.items();
+        const QList<DescriptionCollectionItem> &items = value.items();
         if (m_mode == DescriptionReadMode::Check) {
-            const QMetaObject *itemMeta = collection->ItemMetaObject();
+            const QMetaObject *itemMeta = collection->itemMetaObject();
             if (!itemMeta && !items.isEmpty())
                 fail(context, DescriptionErrors::invalidPropertyValue(),
                      QStringLiteral("the class of the items of '%1' is unknown")
@@ -312,9 +313,9 @@ private:
                               itemPrefix(context, i), false);
             return;
         }
-        collection->Clear();
+        collection->clear();
         for (qsizetype i = 0; i < items.size(); ++i) {
-            QObject *item = collection->Add();
+            QObject *item = collection->add();
             if (!item)
                 fail(context, DescriptionErrors::invalidPropertyValue(),
                      QStringLiteral("the collection '%1' made no item").arg(context.setting));
@@ -330,13 +331,13 @@ private:
 
     // Resolves the handler once; a name the window lacks is an error. A re-read replaces
     // the earlier binding of the event to the window instead of adding a second one.
-    void bindEvent(SettingOwner owner, const QMetaMethod &signal, const FormValue &value,
+    void bindEvent(SettingOwner owner, const QMetaMethod &signal, const DescriptionValue &value,
                    const SettingContext &context)
     {
-        if (value.kind() != FormValue::Kind::Identifier)
+        if (value.kind() != DescriptionValue::Kind::Identifier)
             fail(context, DescriptionErrors::invalidPropertyValue(),
                  QStringLiteral("expected the name of a handler, found %1")
-                     .arg(FormValue::kindName(value.kind())));
+                     .arg(DescriptionValue::kindName(value.kind())));
         const QMetaObject *rootMeta = m_root->metaObject();
         const QByteArray signature = QMetaObject::normalizedSignature(
             (value.text() + QStringLiteral("(QObject*)")).toLatin1());
@@ -397,7 +398,7 @@ private:
     void notifyLoaded()
     {
         for (QObject *component : std::as_const(m_read)) {
-            const int index = component->metaObject()->indexOfMethod("Loaded()");
+            const int index = component->metaObject()->indexOfMethod("loaded()");
             if (index >= 0)
                 component->metaObject()->method(index).invoke(component, Qt::DirectConnection);
         }
@@ -416,7 +417,7 @@ private:
 
 } // namespace
 
-DescriptionReadResult readDescription(QObject *root, const FormObject &description,
+DescriptionReadResult readDescription(QObject *root, const DescriptionObject &description,
                                       DescriptionReadMode mode, const ComponentRegistry *registry)
 {
     try {
@@ -430,7 +431,7 @@ DescriptionReadResult readDescription(QObject *root, const FormObject &descripti
 DescriptionReadResult readDescription(QObject *root, QStringView text, DescriptionReadMode mode,
                                       const ComponentRegistry *registry)
 {
-    const FormParseResult parsed = parseWindowDescription(text);
+    const WindowDescriptionParseResult parsed = parseWindowDescription(text);
     if (!parsed.ok())
         return {false,
                 DescriptionErrors::invalidStreamFormat(parsed.error.line, parsed.error.column),

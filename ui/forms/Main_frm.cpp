@@ -24,9 +24,9 @@
 #include "ui/forms/desktop_document_opener.h"
 #include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
-#include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
 #include "ui/forms/result_sheet.h"
+#include "ui/forms/window_building.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -48,17 +48,17 @@ class PresentingReporter final : public TableLoadReporter
 {
 public:
     PresentingReporter(QWidget *parent, const ErrorPresenter &present)
-        : FParent(parent), FPresent(present)
+        : m_parent(parent), m_present(present)
     {
     }
     void reportError(TableLoadFault fault, const QString &fileName) override
     {
-        FPresent(FParent, tableLoadErrorText(fault, fileName));
+        m_present(m_parent, tableLoadErrorText(fault, fileName));
     }
 
 private:
-    QWidget *FParent;
-    const ErrorPresenter &FPresent;
+    QWidget *m_parent;
+    const ErrorPresenter &m_present;
 };
 
 // Shown when no module of a chosen language can be loaded; fixed, never translated.
@@ -73,7 +73,7 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
       FOpenRememberedLanguage(std::move(openRememberedLanguage)),
       FDocumentOpener(std::move(documentOpener))
 {
-    const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmMain"));
+    const DescriptionReadResult built = buildWindow(*this, QStringLiteral("TfrmMain"));
     if (!built)
         qFatal("The main window cannot be built: %s", qPrintable(built.message));
 
@@ -89,15 +89,15 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     stbMain = findComponent<TStatusBar>(this, "stbMain");
     mniSprache = findComponent<TMenuItem>(this, "mniSprache");
     lblEmpfehlungen = findComponent<TLabel>(this, "lblEmpfehlungen");
-    KeepExitMarkedInTheFileMenu();
+    keepExitMarkedInTheFileMenu();
 
     // The creation event runs once all components of the description exist.
-    DoCreate();
+    doCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::KeepExitMarkedInTheFileMenu()
+void TfrmMain::keepExitMarkedInTheFileMenu()
 {
     // Opened from the keyboard, a menu marks its first item. "Beenden" was the File menu's
     // only item before printing and copying joined it above, and Alt+D, Enter closed the
@@ -118,7 +118,7 @@ void TfrmMain::KeepExitMarkedInTheFileMenu()
     });
 }
 
-std::shared_ptr<DocumentOpener> TfrmMain::DesktopOpener()
+std::shared_ptr<DocumentOpener> TfrmMain::desktopOpener()
 {
     return std::make_shared<DesktopDocumentOpener>();
 }
@@ -132,10 +132,10 @@ void TfrmMain::FormCreate(QObject * /*Sender*/)
 {
     FExeDir = exeDirFromApplicationPath(FApplicationFilePath);
     BuildLanguageMenu();
-    SetLanguage(StartLanguage());
+    SetLanguage(startLanguage());
     FSeparator = QStringLiteral(";");
-    LoadTables();
-    FillSelectionLists();
+    loadTables();
+    fillSelectionLists();
 }
 
 void TfrmMain::BuildLanguageMenu()
@@ -154,7 +154,7 @@ void TfrmMain::BuildLanguageMenu()
     }
 }
 
-qint32 TfrmMain::StartLanguage() const
+qint32 TfrmMain::startLanguage() const
 {
     const qint32 remembered = FOpenRememberedLanguage()->read();
     return remembered != 0 ? remembered : systemDefaultLocaleIdentifier();
@@ -203,20 +203,20 @@ QString TfrmMain::GetRecommendationFile() const
     return ::GetRecommendationFile(FApplicationFilePath, CurrentLanguage());
 }
 
-void TfrmMain::StoreLanguage()
+void TfrmMain::storeLanguage()
 {
     if (!FOpenRememberedLanguage()->store(CurrentLanguage()))
         FShowError(this, languageStoreFailedText());
 }
 
-void TfrmMain::LoadTables()
+void TfrmMain::loadTables()
 {
     FTables = std::make_unique<MainTables>();
     PresentingReporter reporter(this, FShowError);
     loadMainTables(*FTables, FExeDir, FSeparator.at(0), reporter);
 }
 
-void TfrmMain::FillSelectionLists()
+void TfrmMain::fillSelectionLists()
 {
     const QLocale locale = listCollationLocale();
     ComboSelectionList temperatures(*cmbTD);
@@ -238,7 +238,7 @@ void TfrmMain::FormShow(QObject *Sender)
 
 void TfrmMain::FormClose(QObject * /*Sender*/)
 {
-    StoreLanguage();
+    storeLanguage();
     FTables.reset();
 }
 
@@ -256,7 +256,7 @@ struct TfrmMain::ShownValues
 // The lists' texts and what the calculation makes of them with the regional decimal
 // separator; without Tables every result is 0, as the window shows before its first
 // calculation.
-TfrmMain::ShownValues TfrmMain::CurrentValues() const
+TfrmMain::ShownValues TfrmMain::currentValues() const
 {
     ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
                        {}};
@@ -265,17 +265,17 @@ TfrmMain::ShownValues TfrmMain::CurrentValues() const
     return values;
 }
 
-ResultReport TfrmMain::CurrentReport() const
+ResultReport TfrmMain::currentReport() const
 {
-    const ShownValues values = CurrentValues();
-    return BuildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
+    const ShownValues values = currentValues();
+    return buildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
 }
 
-void TfrmMain::PrintResultSheetTo(QPagedPaintDevice &device)
+void TfrmMain::printResultSheetTo(QPagedPaintDevice &device)
 {
     const ResultSheet sheet =
-        CollectResultSheet(CurrentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
-    if (!PrintResultSheet(device, sheet))
+        collectResultSheet(currentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
+    if (!printResultSheet(device, sheet))
         FShowError(this, LoadText(TextId::SheetNotPrinted));
 }
 
@@ -287,20 +287,20 @@ void TfrmMain::actPrintExecute(QObject * /*Sender*/)
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintResultSheetTo(printer);
+        printResultSheetTo(printer);
 }
 
 void TfrmMain::actCopyExecute(QObject * /*Sender*/)
 {
     QGuiApplication::clipboard()->setText(
-        ResultReportText(CurrentReport(), QLocale().decimalPoint()));
+        resultReportText(currentReport(), QLocale().decimalPoint()));
 }
 
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
 {
     if (!FTables)
         return;
-    const ExpansionResults results = CurrentValues().results;
+    const ExpansionResults results = currentValues().results;
     lblDL->setCaption(results.nozzleLengthText);
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
@@ -319,7 +319,7 @@ void TfrmMain::cmbAuswahlEnter(QObject *Sender)
 void TfrmMain::actInfoExecute(QObject * /*Sender*/)
 {
     if (TfrmInfo *info = FInfoWindow ? FInfoWindow() : nullptr)
-        info->ShowModal();
+        info->showModal();
 }
 
 void TfrmMain::lblEmpfehlungenClick(QObject * /*Sender*/)

@@ -3,7 +3,7 @@
 // The main window, and how the program's pieces meet.
 //
 // main() creates TfrmMain. Its constructor builds the window from the built-in description
-// (ui/forms/form_loading.h; a language module that is already active is applied on top) and
+// (ui/forms/window_building.h; a language module that is already active is applied on top) and
 // then raises OnCreate, which runs FormCreate:
 //   1. FExeDir from the executable's path;
 //   2.-4. the language menu from "Language.ini", the remembered (or the system's) language,
@@ -67,7 +67,7 @@ public:
     // recommendation document (the desktop's viewer in the program).
     explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = showErrorBox,
                       RememberedLanguageOpener openRememberedLanguage = openUserRememberedLanguage,
-                      std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
+                      std::shared_ptr<DocumentOpener> documentOpener = desktopOpener(),
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
 
@@ -84,7 +84,7 @@ public:
     QString GetRecommendationFile() const;
 
     // The program's default for the constructor.
-    static std::shared_ptr<DocumentOpener> DesktopOpener();
+    static std::shared_ptr<DocumentOpener> desktopOpener();
 
     // The information window that actInfoExecute shows, asked for each time; the program
     // builds it on the first request, so that start-up does not wait for a window most
@@ -93,15 +93,15 @@ public:
 
     // The five chosen values and the four results as the window shows them, named in the
     // active language.
-    ResultReport CurrentReport() const;
+    ResultReport currentReport() const;
     // Prints the result sheet of what the window shows onto a printer or PDF writer; an
     // error box tells when the device cannot be painted on.
-    void PrintResultSheetTo(QPagedPaintDevice &device);
+    void printResultSheetTo(QPagedPaintDevice &device);
 
     // The Tables, from FormCreate to FormClose; null before and after.
-    const MainTables *Tables() const { return FTables.get(); }
-    const QString &ExeDir() const { return FExeDir; }
-    const QString &Separator() const { return FSeparator; }
+    const MainTables *tables() const { return FTables.get(); }
+    const QString &exeDir() const { return FExeDir; }
+    const QString &separator() const { return FSeparator; }
 
 public slots:
     // Handlers bound by the window description, in the order the window declares them.
@@ -120,13 +120,13 @@ public slots:
     void mniSprachenClick(QObject *Sender);
 
 private:
-    void KeepExitMarkedInTheFileMenu();
-    qint32 StartLanguage() const;
-    void StoreLanguage();
-    void LoadTables();
-    void FillSelectionLists();
+    void keepExitMarkedInTheFileMenu();
+    qint32 startLanguage() const;
+    void storeLanguage();
+    void loadTables();
+    void fillSelectionLists();
     struct ShownValues;
-    ShownValues CurrentValues() const;
+    ShownValues currentValues() const;
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;

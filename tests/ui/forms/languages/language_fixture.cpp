@@ -46,7 +46,7 @@ QByteArray moduleFile(const QString &strings,
     QString text = QLatin1StringView(LanguageModuleSignature) + QStringLiteral("\n@STRINGTABLE\n");
     text += strings + u'\n';
     const StringTable given = parseStringTable(QStringView(strings)).table;
-    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    const StringTable &builtIn = builtInResourceModule()->strings();
     for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
         if (!given.contains(it.key()))
             text += QStringLiteral("%1=%2\n").arg(it.key()).arg(it.value());

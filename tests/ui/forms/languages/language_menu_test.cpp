@@ -33,7 +33,7 @@ TEST_F(LanguageMenuTest, ItemsFollowTheListAndAreGreyedWithoutAModule)
 
     // The bad key is reported once and skipped; start-up goes on.
     EXPECT_EQ(program.takeErrors(), QStringList({"'abc' ist kein gültiger Integerwert"}));
-    EXPECT_NE(program.main().Tables(), nullptr);
+    EXPECT_NE(program.main().tables(), nullptr);
 
     struct Expected
     {
@@ -202,7 +202,7 @@ TEST_F(LanguageMenuTest, ClosingStoresTheCurrentLanguage)
     program.choose(1033);
     program.main().close();
     EXPECT_EQ(program.takeErrors(), QStringList());
-    EXPECT_EQ(program.main().Tables(), nullptr);
+    EXPECT_EQ(program.main().tables(), nullptr);
     EXPECT_EQ(readAll(folder.settingsPath()), QByteArray("[General]\nLanguage=1033\n"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(LanguageMenuTest, FailedStoreIsReportedAndTheWindowStillCloses)
     ASSERT_TRUE(program.main().close());
     EXPECT_EQ(program.takeErrors(), QStringList({"Error setting data for 'Language'"}));
     EXPECT_FALSE(program.main().isVisible());
-    EXPECT_EQ(program.main().Tables(), nullptr);
+    EXPECT_EQ(program.main().tables(), nullptr);
 }
 
 // The recommendation document belongs to the current language: the German one to 1031 only.

@@ -201,7 +201,7 @@ TEST_F(LanguageSwitchTest, StatusBarIsEmptyAfterASwitchAndLanguageItemsKeepTheir
               QStringLiteral("Bitte wählen Sie die Düsenlänge aus ..."));
 
     program.choose(1033);
-    ASSERT_EQ(statusBar->Panels()->Count(), 1);
+    ASSERT_EQ(statusBar->Panels()->count(), 1);
     EXPECT_EQ(statusBar->panel(0)->Text(), QString());
     QStringList captions;
     for (TMenuItem *item : program.languageItems())
@@ -413,7 +413,7 @@ TEST_F(LanguageSwitchTest, InformationWindowDescriptionIsCheckedBeforeTheWindowE
               QStringLiteral("Düsenlänge"));
     EXPECT_EQ(settingOf(&program.info(), QStringLiteral("Label1"), "Caption"),
               QStringLiteral("Datendatei:"));
-    EXPECT_NE(program.main().Tables(), nullptr) << "start-up did not go on";
+    EXPECT_NE(program.main().tables(), nullptr) << "start-up did not go on";
 }
 
 TEST_F(LanguageSwitchTest, MainWindowStaysWhereTheUserPutIt)
@@ -524,7 +524,7 @@ public:
     {
         current() = this;
         QLoggingCategory::setFilterRules(QStringLiteral("thermexa.language.info=true"));
-        FPrevious = qInstallMessageHandler(
+        m_previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &context, const QString &message) {
                 if (QByteArrayView(context.category) == "thermexa.language")
                     current()->lines.append(message);
@@ -532,7 +532,7 @@ public:
     }
     ~LoggedReasons()
     {
-        qInstallMessageHandler(FPrevious);
+        qInstallMessageHandler(m_previous);
         QLoggingCategory::setFilterRules(QString());
         current() = nullptr;
     }
@@ -547,7 +547,7 @@ private:
         static LoggedReasons *instance = nullptr;
         return instance;
     }
-    QtMessageHandler FPrevious = nullptr;
+    QtMessageHandler m_previous = nullptr;
 };
 
 TEST_F(LanguageSwitchTest, ReasonsAModuleWasNotTakenAreLogged)

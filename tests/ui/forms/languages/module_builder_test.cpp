@@ -3,7 +3,7 @@
 #include "language_fixture.h"
 
 #include "core/text_resources.h"
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "i18n/language_module.h"
 
 #include "support/case_name.h"
@@ -13,10 +13,11 @@
 
 namespace {
 
-void forEachEntry(const FormObject &entry, const std::function<void(const FormObject &)> &visit)
+void forEachEntry(const DescriptionObject &entry,
+                  const std::function<void(const DescriptionObject &)> &visit)
 {
     visit(entry);
-    for (const FormObject &child : entry.children)
+    for (const DescriptionObject &child : entry.children)
         forEachEntry(child, visit);
 }
 
@@ -29,8 +30,8 @@ TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindow
     const QString abbreviation = QString::fromLatin1(GetParam());
     const LanguageModuleRead read = parseLanguageModule(builtModule(abbreviation), abbreviation);
     ASSERT_TRUE(read.module) << read.error.toStdString();
-    for (auto it = BuiltInResourceModule()->strings().cbegin();
-         it != BuiltInResourceModule()->strings().cend(); ++it)
+    for (auto it = builtInResourceModule()->strings().cbegin();
+         it != builtInResourceModule()->strings().cend(); ++it)
         EXPECT_TRUE(read.module->strings().contains(it.key())) << "text " << it.key();
 
     for (const char *window : {"TFRMMAIN", "TFRMINFO"}) {
@@ -38,14 +39,14 @@ TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindow
         const ModuleDescription *description =
             read.module->description(QString::fromLatin1(window));
         ASSERT_NE(description, nullptr);
-        const FormParseResult parsed = parseWindowDescription(description->text);
+        const WindowDescriptionParseResult parsed = parseWindowDescription(description->text);
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
-        for (const FormProperty &property : parsed.root->properties)
+        for (const DescriptionProperty &property : parsed.root->properties)
             EXPECT_TRUE(property.name != u"Left" && property.name != u"Top")
                 << "the window's position is stored, line " << property.line;
-        forEachEntry(*parsed.root, [](const FormObject &entry) {
-            for (const FormProperty &property : entry.properties)
-                EXPECT_NE(property.value.kind(), FormValue::Kind::Binary)
+        forEachEntry(*parsed.root, [](const DescriptionObject &entry) {
+            for (const DescriptionProperty &property : entry.properties)
+                EXPECT_NE(property.value.kind(), DescriptionValue::Kind::Binary)
                     << entry.name.toStdString() << "." << property.name.toStdString();
         });
     }

@@ -4,7 +4,7 @@
 // every other text of both windows is exactly what it was before the switch.
 #include "language_fixture.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 
 #include "support/case_name.h"
 
@@ -40,7 +40,7 @@ TableTexts readTableTexts(const QString &abbreviation, const QString &file)
             continue;
         }
         // The value is written as in a window description; the description parser reads it.
-        const FormParseResult parsed =
+        const WindowDescriptionParseResult parsed =
             parseWindowDescription(QStringLiteral("object x: TX\n  %1\nend")
                                        .arg(key.sliced(dot + 1) + QStringLiteral(" = ") +
                                             line.sliced(equals + 1).trimmed()));
@@ -48,15 +48,15 @@ TableTexts readTableTexts(const QString &abbreviation, const QString &file)
             ADD_FAILURE() << file.toStdString() << ", line " << i + 1 << ": value does not parse";
             continue;
         }
-        const FormProperty &property = parsed.root->properties.first();
-        if (property.value.kind() == FormValue::Kind::String)
+        const DescriptionProperty &property = parsed.root->properties.first();
+        if (property.value.kind() == DescriptionValue::Kind::String)
             texts[key.first(dot)][property.name] = {property.value.text(), int(i) + 1};
     }
     return texts;
 }
 
 // Every text setting of the window and of its named components, by component and setting:
-// the kit's own properties (Caption, Hint, AccessibleDescription...), not the ones of Qt's
+// the controls' own properties (Caption, Hint, AccessibleDescription...), not the ones of Qt's
 // classes beneath them, which mirror those (a label's "text", a window's "windowTitle").
 TableTexts shownTexts(QObject *window)
 {

@@ -18,15 +18,15 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-ProgramFolder::ProgramFolder(const QString &executableName) : FExecutableName(executableName)
+ProgramFolder::ProgramFolder(const QString &executableName) : m_executableName(executableName)
 {
-    EXPECT_TRUE(FDir.isValid()) << FDir.errorString().toStdString();
+    EXPECT_TRUE(m_dir.isValid()) << m_dir.errorString().toStdString();
     QDir().mkpath(QFileInfo(applicationFilePath()).absolutePath());
 }
 
 QString ProgramFolder::applicationFilePath() const
 {
-    return FDir.filePath(FExecutableName);
+    return m_dir.filePath(m_executableName);
 }
 
 QString ProgramFolder::filePath(const QString &name) const
@@ -56,7 +56,7 @@ void ProgramFolder::copyTables() const
 
 QString ProgramFolder::moduleName(const QString &extension) const
 {
-    const QString file = QFileInfo(FExecutableName).fileName();
+    const QString file = QFileInfo(m_executableName).fileName();
     const qsizetype dot = file.lastIndexOf(u'.');
     return (dot > 0 ? file.first(dot) : file) + u'.' + extension;
 }
@@ -68,7 +68,7 @@ TfrmMain::RememberedLanguageOpener ProgramFolder::rememberedLanguageOpener() con
 
 QString ProgramFolder::settingsPath() const
 {
-    return FDir.filePath(QStringLiteral("settings/Thermexa.conf"));
+    return m_dir.filePath(QStringLiteral("settings/Thermexa.conf"));
 }
 
 qint32 ProgramFolder::rememberedLanguage() const

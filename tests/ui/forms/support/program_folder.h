@@ -37,8 +37,8 @@ public:
     void remember(const QByteArray &valueText) const;
 
 private:
-    QTemporaryDir FDir;
-    QString FExecutableName;
+    QTemporaryDir m_dir;
+    QString m_executableName;
 };
 
 // The content of a file; a file that cannot be read is a test failure (and yields nothing).

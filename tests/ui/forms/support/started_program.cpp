@@ -12,43 +12,43 @@
 
 StartedProgram::StartedProgram(const ProgramFolder &folder)
 {
-    FMain = std::make_unique<TfrmMain>(
+    m_main = std::make_unique<TfrmMain>(
         folder.applicationFilePath(),
-        [this](QWidget *, const QString &message) { FErrors.append(message); },
-        folder.rememberedLanguageOpener(), FOpener);
-    TfrmMain *mainWindow = FMain.get();
-    FInfo = std::make_unique<TfrmInfo>([mainWindow] { return mainWindow->Tables(); });
-    FMain->setInfoWindow([info = FInfo.get()] { return info; });
+        [this](QWidget *, const QString &message) { m_errors.append(message); },
+        folder.rememberedLanguageOpener(), m_opener);
+    TfrmMain *mainWindow = m_main.get();
+    m_info = std::make_unique<TfrmInfo>([mainWindow] { return mainWindow->tables(); });
+    m_main->setInfoWindow([info = m_info.get()] { return info; });
 }
 
 StartedProgram::~StartedProgram()
 {
-    FInfo.reset();
-    if (FMain && FMain->isVisible())
-        FMain->close();
-    FMain.reset();
+    m_info.reset();
+    if (m_main && m_main->isVisible())
+        m_main->close();
+    m_main.reset();
 }
 
 QStringList StartedProgram::takeErrors()
 {
-    return std::exchange(FErrors, {});
+    return std::exchange(m_errors, {});
 }
 
 bool StartedProgram::showMain()
 {
-    FMain->show();
-    return QTest::qWaitForWindowActive(FMain.get());
+    m_main->show();
+    return QTest::qWaitForWindowActive(m_main.get());
 }
 
 QList<TMenuItem *> StartedProgram::languageItems()
 {
-    auto *menu = FMain->findChild<TMenuItem *>(QStringLiteral("mniSprache"));
+    auto *menu = m_main->findChild<TMenuItem *>(QStringLiteral("mniSprache"));
     return menu ? menu->items() : QList<TMenuItem *>();
 }
 
 void StartedProgram::openLanguageMenu()
 {
-    auto *menu = FMain->findChild<TMenuItem *>(QStringLiteral("mniSprache"));
+    auto *menu = m_main->findChild<TMenuItem *>(QStringLiteral("mniSprache"));
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->submenu(), nullptr) << "the language menu has no items";
     emit menu->submenu()->aboutToShow();

@@ -42,13 +42,13 @@ public:
     StartedProgram(const StartedProgram &) = delete;
     StartedProgram &operator=(const StartedProgram &) = delete;
 
-    TfrmMain &main() { return *FMain; }
-    TfrmInfo &info() { return *FInfo; }
+    TfrmMain &main() { return *m_main; }
+    TfrmInfo &info() { return *m_info; }
 
     // Every error box shown so far, in order; takeErrors() also forgets them.
-    const QStringList &errors() const { return FErrors; }
+    const QStringList &errors() const { return m_errors; }
     QStringList takeErrors();
-    RecordingOpener &opener() { return *FOpener; }
+    RecordingOpener &opener() { return *m_opener; }
 
     // Shows the main window as the event loop does and waits until it is active.
     bool showMain();
@@ -61,8 +61,8 @@ public:
     void openLanguageMenu();
 
 private:
-    QStringList FErrors;
-    std::shared_ptr<RecordingOpener> FOpener = std::make_shared<RecordingOpener>();
-    std::unique_ptr<TfrmMain> FMain;
-    std::unique_ptr<TfrmInfo> FInfo;
+    QStringList m_errors;
+    std::shared_ptr<RecordingOpener> m_opener = std::make_shared<RecordingOpener>();
+    std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<TfrmInfo> m_info;
 };

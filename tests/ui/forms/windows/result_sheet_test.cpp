@@ -229,7 +229,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(pageSize));
-        program->main().PrintResultSheetTo(printer);
+        program->main().printResultSheetTo(printer);
         EXPECT_EQ(program->takeErrors(), QStringList());
         return path;
     }
@@ -618,7 +618,7 @@ TEST_F(ResultSheetPrinting, ADeviceThatCannotBeOpenedIsReported)
     StartedProgram program(folder);
     QTemporaryDir output;
     QPdfWriter writer(output.filePath(QStringLiteral("missing-folder/sheet.pdf")));
-    program.main().PrintResultSheetTo(writer);
+    program.main().printResultSheetTo(writer);
     EXPECT_EQ(program.takeErrors(),
               QStringList{QStringLiteral("Das Ergebnisblatt konnte nicht gedruckt werden.")});
 }

@@ -81,8 +81,8 @@ TYPED_TEST(SelectionListContract, AppendAddsAtTheEndAndKeepsTheSelection)
 {
     this->list.setItems({"36", "46"});
     this->list.setItemIndex(1);
-    this->list.Append(QStringLiteral("106"));
-    this->list.Append(QStringLiteral("36"));
+    this->list.append(QStringLiteral("106"));
+    this->list.append(QStringLiteral("36"));
     expectList(this->list, {"36", "46", "106", "36"}, 1, QStringLiteral("46"));
 }
 
@@ -90,9 +90,9 @@ TYPED_TEST(SelectionListContract, ClearRemovesEveryItemAndTheSelection)
 {
     this->list.setItems({"1.5", "0.8"});
     this->list.setItemIndex(0);
-    this->list.Clear();
+    this->list.clear();
     expectList(this->list, {}, -1, QString());
-    this->list.Append(QStringLiteral("2.0"));
+    this->list.append(QStringLiteral("2.0"));
     expectList(this->list, {"2.0"}, -1, QString());
 }
 
@@ -103,9 +103,9 @@ TEST(ComboSelectionList, ChangesMadeThroughItRaiseNoChangeNotification)
     QSignalSpy changes(&combo, &TFlatComboBox::OnChange);
     list.setItems({"a", "b"});
     list.setItemIndex(1);
-    list.Append(QStringLiteral("c"));
+    list.append(QStringLiteral("c"));
     list.setItemIndex(2);
-    list.Clear();
+    list.clear();
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(combo.count(), 0) << "the drop-down list itself holds what the list was told";
 }

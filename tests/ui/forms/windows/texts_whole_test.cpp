@@ -154,7 +154,7 @@ TEST(TextCheck, FindsALabelTooNarrowForItsTextAndPassesOneSizedToIt)
     fitted->setObjectName(QStringLiteral("fitted"));
     fitted->setBounds(60, 10, 12, 13);
     fitted->setCaption(QStringLiteral("mm"));
-    window.Loaded();
+    window.loaded();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

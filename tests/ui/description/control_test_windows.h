@@ -1,7 +1,7 @@
 #pragma once
 
 // Windows with the handler slots the built-in descriptions bind, for reading those
-// descriptions with the real controls of the kit. Each handler records its call.
+// descriptions with the program's real controls. Each handler records its call.
 
 #include "ui/controls/tform.h"
 
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-class KitTestMainWindow : public HandlerRecordingForm
+class ControlTestMainWindow : public HandlerRecordingForm
 {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public slots:
     void lblEmpfehlungenClick(QObject *Sender) { record("lblEmpfehlungenClick", Sender); }
 };
 
-class KitTestInfoWindow : public HandlerRecordingForm
+class ControlTestInfoWindow : public HandlerRecordingForm
 {
     Q_OBJECT
 public:

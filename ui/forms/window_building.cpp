@@ -1,25 +1,25 @@
-#include "ui/forms/form_loading.h"
+#include "ui/forms/window_building.h"
 
 #include "core/text_resources.h"
 #include "ui/controls/tform.h"
 #include "ui/description/component_registry.h"
+#include "ui/description/control_classes.h"
 #include "ui/description/description_reader.h"
-#include "ui/description/kit_components.h"
 
-const ComponentRegistry &formComponentRegistry()
+const ComponentRegistry &windowComponentRegistry()
 {
     // Built once and never changed afterwards.
     static const ComponentRegistry registry = [] {
         ComponentRegistry r;
-        registerKitComponents(r);
+        registerControlClasses(r);
         return r;
     }();
     return registry;
 }
 
-DescriptionReadResult buildForm(TForm &form, const QString &className)
+DescriptionReadResult buildWindow(TForm &form, const QString &className)
 {
-    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
+    const std::shared_ptr<const ResourceModule> builtIn = builtInResourceModule();
     const std::optional<QString> description = builtIn->description(className);
     if (!description || description->isEmpty()) {
         DescriptionReadResult missing;
@@ -27,8 +27,8 @@ DescriptionReadResult buildForm(TForm &form, const QString &className)
         missing.message = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
-    DescriptionReadResult result =
-        readDescription(&form, *description, DescriptionReadMode::Create, &formComponentRegistry());
+    DescriptionReadResult result = readDescription(&form, *description, DescriptionReadMode::Create,
+                                                   &windowComponentRegistry());
     if (!result)
         return result;
     // The window stands in the built-in module's texts now; another active module's

@@ -1,4 +1,4 @@
-#include "ui/description/kit_components.h"
+#include "ui/description/control_classes.h"
 
 #include "ui/controls/qm_border_panel.h"
 #include "ui/controls/tactions.h"
@@ -49,7 +49,7 @@ void addOwned(ComponentRegistry &registry, const char *className)
 
 } // namespace
 
-void registerKitComponents(ComponentRegistry &registry)
+void registerControlClasses(ComponentRegistry &registry)
 {
     registerVclTypes();
     addControl<TQmBorderPanel>(registry, "TQmBorderPanel");

@@ -1,4 +1,4 @@
-#include "core/window_description/form_lexer.h"
+#include "core/window_description/description_lexer.h"
 
 #include <array>
 #include <limits>
@@ -47,20 +47,20 @@ constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
 } // namespace
 
-bool FormToken::isKeyword(QStringView word) const
+bool DescriptionToken::isKeyword(QStringView word) const
 {
     return type == Type::Identifier && QStringView(text).compare(word, Qt::CaseInsensitive) == 0;
 }
 
-FormLexer::FormLexer(QStringView text) : m_text(text) {}
+DescriptionLexer::DescriptionLexer(QStringView text) : m_text(text) {}
 
-QChar FormLexer::peek(qsizetype ahead) const
+QChar DescriptionLexer::peek(qsizetype ahead) const
 {
     const qsizetype at = m_pos + ahead;
     return at < m_text.size() ? m_text[at] : QChar();
 }
 
-void FormLexer::advance()
+void DescriptionLexer::advance()
 {
     if (m_pos >= m_text.size())
         return;
@@ -73,7 +73,7 @@ void FormLexer::advance()
     ++m_pos;
 }
 
-void FormLexer::skipBlanksAndComments()
+void DescriptionLexer::skipBlanksAndComments()
 {
     while (m_pos < m_text.size()) {
         const QChar c = peek();
@@ -89,20 +89,20 @@ void FormLexer::skipBlanksAndComments()
     }
 }
 
-FormToken FormLexer::makeError(int line, int column, const QString &message) const
+DescriptionToken DescriptionLexer::makeError(int line, int column, const QString &message) const
 {
-    FormToken token;
-    token.type = FormToken::Type::Error;
+    DescriptionToken token;
+    token.type = DescriptionToken::Type::Error;
     token.text = message;
     token.line = line;
     token.column = column;
     return token;
 }
 
-FormToken FormLexer::next()
+DescriptionToken DescriptionLexer::next()
 {
     skipBlanksAndComments();
-    FormToken token;
+    DescriptionToken token;
     token.line = m_line;
     token.column = m_column;
     if (m_pos >= m_text.size())
@@ -117,7 +117,7 @@ FormToken FormLexer::next()
     if (c == QLatin1Char('\'') || c == QLatin1Char('#'))
         return lexString(token);
     if (QStringView(u"=:,.+[]()<>{}").contains(c)) {
-        token.type = FormToken::Type::Symbol;
+        token.type = DescriptionToken::Type::Symbol;
         token.symbol = c;
         advance();
         return token;
@@ -125,17 +125,17 @@ FormToken FormLexer::next()
     return makeError(m_line, m_column, QStringLiteral("unexpected %1").arg(describe(c)));
 }
 
-FormToken FormLexer::lexIdentifier(FormToken token)
+DescriptionToken DescriptionLexer::lexIdentifier(DescriptionToken token)
 {
     const qsizetype start = m_pos;
     while (isIdentStart(peek()) || isDigit(peek()))
         advance();
-    token.type = FormToken::Type::Identifier;
+    token.type = DescriptionToken::Type::Identifier;
     token.text = m_text.sliced(start, m_pos - start).toString();
     return token;
 }
 
-FormToken FormLexer::lexNumber(FormToken token)
+DescriptionToken DescriptionLexer::lexNumber(DescriptionToken token)
 {
     const bool negative = peek() == QLatin1Char('-');
     if (negative)
@@ -172,7 +172,7 @@ FormToken FormLexer::lexNumber(FormToken token)
     if (overflow || (!negative && magnitude == kMin))
         return makeError(token.line, token.column,
                          QStringLiteral("number out of the 64-bit range"));
-    token.type = FormToken::Type::Integer;
+    token.type = DescriptionToken::Type::Integer;
     token.integer = negative ? magnitude : -magnitude;
     return token;
 }
@@ -180,7 +180,7 @@ FormToken FormLexer::lexNumber(FormToken token)
 // A string is a run of quoted parts and #nn character codes with nothing between them:
 // 'L-Maß in Abhängigkeit des'#13#10'Anspritzpunktdurchmessers'. Quoted parts end on
 // their line; '' inside quotes stands for one quote.
-FormToken FormLexer::lexString(FormToken token)
+DescriptionToken DescriptionLexer::lexString(DescriptionToken token)
 {
     QString text;
     while (true) {
@@ -236,14 +236,14 @@ FormToken FormLexer::lexString(FormToken token)
             break;
         }
     }
-    token.type = FormToken::Type::String;
+    token.type = DescriptionToken::Type::String;
     token.text = std::move(text);
     return token;
 }
 
 // Pictures make up most of a description's bytes, so this loop works on the characters
 // directly and keeps line and column by itself.
-bool FormLexer::readBinary(QByteArray *bytes, FormToken *error)
+bool DescriptionLexer::readBinary(QByteArray *bytes, DescriptionToken *error)
 {
     const qsizetype close = m_text.indexOf(QLatin1Char('}'), m_pos);
     // At most one byte per two characters up to the brace; trimmed at the end.

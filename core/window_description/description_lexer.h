@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringView>
 
-struct FormToken
+struct DescriptionToken
 {
     enum class Type { EndOfInput, Identifier, Integer, String, Symbol, Error };
 
@@ -24,27 +24,27 @@ struct FormToken
     bool isKeyword(QStringView word) const;
 };
 
-class FormLexer
+class DescriptionLexer
 {
 public:
     // The text must outlive the lexer.
-    explicit FormLexer(QStringView text);
+    explicit DescriptionLexer(QStringView text);
 
-    FormToken next();
+    DescriptionToken next();
 
     // Reads hex digit pairs up to and including the closing '}' (whitespace and line
     // breaks between digits are ignored). On failure returns false with the position and
     // message of the fault in *error.
-    bool readBinary(QByteArray *bytes, FormToken *error);
+    bool readBinary(QByteArray *bytes, DescriptionToken *error);
 
 private:
     QChar peek(qsizetype ahead = 0) const;
     void advance();
     void skipBlanksAndComments();
-    FormToken makeError(int line, int column, const QString &message) const;
-    FormToken lexIdentifier(FormToken token);
-    FormToken lexNumber(FormToken token);
-    FormToken lexString(FormToken token);
+    DescriptionToken makeError(int line, int column, const QString &message) const;
+    DescriptionToken lexIdentifier(DescriptionToken token);
+    DescriptionToken lexNumber(DescriptionToken token);
+    DescriptionToken lexString(DescriptionToken token);
 
     QStringView m_text;
     qsizetype m_pos = 0;

@@ -1,6 +1,6 @@
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 
-#include "core/window_description/form_lexer.h"
+#include "core/window_description/description_lexer.h"
 
 #include <QStringDecoder>
 
@@ -9,10 +9,10 @@
 namespace {
 
 // A parse fault travels up the recursive descent as this exception and is turned into
-// the FormParseError of the result at the top; nothing outside this file sees it.
+// the WindowDescriptionParseError of the result at the top; nothing outside this file sees it.
 struct ParseFailure
 {
-    FormParseError error;
+    WindowDescriptionParseError error;
 };
 
 // Input quoted in a message is cut to this many characters, so a message stays readable
@@ -40,20 +40,20 @@ requires std::is_invocable_r_v<QString, Build> QString expectation(Build &&build
     return build();
 }
 
-QString describe(const FormToken &token)
+QString describe(const DescriptionToken &token)
 {
     switch (token.type) {
-    case FormToken::Type::EndOfInput:
+    case DescriptionToken::Type::EndOfInput:
         return QStringLiteral("end of input");
-    case FormToken::Type::Identifier:
+    case DescriptionToken::Type::Identifier:
         return quoted(token.text);
-    case FormToken::Type::Integer:
+    case DescriptionToken::Type::Integer:
         return QStringLiteral("number %1").arg(token.integer);
-    case FormToken::Type::String:
+    case DescriptionToken::Type::String:
         return QStringLiteral("a string");
-    case FormToken::Type::Symbol:
+    case DescriptionToken::Type::Symbol:
         return QStringLiteral("'%1'").arg(token.symbol);
-    case FormToken::Type::Error:
+    case DescriptionToken::Type::Error:
         break;
     }
     return token.text;
@@ -64,12 +64,12 @@ class Parser
 public:
     explicit Parser(QStringView text) : m_lexer(text) { m_token = m_lexer.next(); }
 
-    FormObject parseDocument()
+    DescriptionObject parseDocument()
     {
         if (!m_token.isKeyword(u"object") && !m_token.isKeyword(u"inherited"))
             fail(QStringLiteral("expected 'object' at the start of the description"));
-        FormObject root = parseObject(1);
-        if (m_token.type != FormToken::Type::EndOfInput)
+        DescriptionObject root = parseObject(1);
+        if (m_token.type != DescriptionToken::Type::EndOfInput)
             fail(QStringLiteral("expected the end of the description after the final 'end'"));
         return root;
     }
@@ -79,7 +79,7 @@ private:
     // expected there, so it is reported as it is.
     [[noreturn]] void fail(const QString &expected) const
     {
-        const QString message = m_token.type == FormToken::Type::Error
+        const QString message = m_token.type == DescriptionToken::Type::Error
                                     ? m_token.text
                                     : expected + QStringLiteral(", found ") + describe(m_token);
         throw ParseFailure{{m_token.line, m_token.column, message}};
@@ -89,17 +89,17 @@ private:
 
     void checkDepth(int depth) const
     {
-        if (depth > kMaxFormNesting)
+        if (depth > kMaxDescriptionNesting)
             throw ParseFailure{
                 {m_token.line, m_token.column,
-                 QStringLiteral("nesting deeper than %1 levels").arg(kMaxFormNesting)}};
+                 QStringLiteral("nesting deeper than %1 levels").arg(kMaxDescriptionNesting)}};
     }
 
     // `what` and `context` are texts or functions building one; either is turned into a
     // message only on a fault, so parsing stays linear in its input.
     template <typename What> QString expectIdentifier(What &&what)
     {
-        if (m_token.type != FormToken::Type::Identifier)
+        if (m_token.type != DescriptionToken::Type::Identifier)
             fail(QStringLiteral("expected ") + expectation(what));
         QString name = m_token.text;
         advance();
@@ -116,10 +116,10 @@ private:
     }
 
     // At "object" or "inherited".
-    FormObject parseObject(int depth)
+    DescriptionObject parseObject(int depth)
     {
         checkDepth(depth);
-        FormObject object;
+        DescriptionObject object;
         object.line = m_token.line;
         object.inherited = m_token.isKeyword(u"inherited");
         advance();
@@ -133,7 +133,7 @@ private:
             }
             if (m_token.isKeyword(u"object") || m_token.isKeyword(u"inherited"))
                 object.children.append(parseObject(depth + 1));
-            else if (m_token.type == FormToken::Type::Identifier)
+            else if (m_token.type == DescriptionToken::Type::Identifier)
                 object.properties.append(parseProperty(depth));
             else
                 fail(QStringLiteral("expected a setting, 'object' or 'end' in %1")
@@ -141,9 +141,9 @@ private:
         }
     }
 
-    FormProperty parseProperty(int depth)
+    DescriptionProperty parseProperty(int depth)
     {
-        FormProperty property;
+        DescriptionProperty property;
         property.line = m_token.line;
         property.name = expectIdentifier("a setting name");
         while (m_token.isSymbol('.')) {
@@ -160,22 +160,22 @@ private:
         return property;
     }
 
-    FormValue parseValue(int depth)
+    DescriptionValue parseValue(int depth)
     {
         switch (m_token.type) {
-        case FormToken::Type::Integer: {
+        case DescriptionToken::Type::Integer: {
             const qint64 value = m_token.integer;
             advance();
-            return FormValue::integer(value);
+            return DescriptionValue::integer(value);
         }
-        case FormToken::Type::String:
-            return FormValue::string(parseStringExpression());
-        case FormToken::Type::Identifier: {
+        case DescriptionToken::Type::String:
+            return DescriptionValue::string(parseStringExpression());
+        case DescriptionToken::Type::Identifier: {
             QString name = m_token.text;
             advance();
-            return FormValue::identifier(std::move(name));
+            return DescriptionValue::identifier(std::move(name));
         }
-        case FormToken::Type::Symbol:
+        case DescriptionToken::Type::Symbol:
             if (m_token.isSymbol('['))
                 return parseSet();
             if (m_token.isSymbol('<'))
@@ -185,8 +185,8 @@ private:
             if (m_token.isSymbol('('))
                 return parseStringList();
             break;
-        case FormToken::Type::EndOfInput:
-        case FormToken::Type::Error:
+        case DescriptionToken::Type::EndOfInput:
+        case DescriptionToken::Type::Error:
             break;
         }
         fail(QStringLiteral("expected a value (number, string, name, [set], <collection>, "
@@ -200,7 +200,7 @@ private:
         advance();
         while (m_token.isSymbol('+')) {
             advance();
-            if (m_token.type != FormToken::Type::String)
+            if (m_token.type != DescriptionToken::Type::String)
                 fail(QStringLiteral("expected a string after '+'"));
             text += m_token.text;
             advance();
@@ -208,7 +208,7 @@ private:
         return text;
     }
 
-    FormValue parseSet()
+    DescriptionValue parseSet()
     {
         advance(); // [
         QStringList names;
@@ -221,22 +221,22 @@ private:
             }
         }
         advance(); // ]
-        return FormValue::set(std::move(names));
+        return DescriptionValue::set(std::move(names));
     }
 
-    FormValue parseCollection(int depth)
+    DescriptionValue parseCollection(int depth)
     {
         checkDepth(depth);
         advance(); // <
-        QList<FormCollectionItem> items;
+        QList<DescriptionCollectionItem> items;
         while (!m_token.isSymbol('>')) {
             if (!m_token.isKeyword(u"item"))
                 fail(QStringLiteral("expected 'item' or '>' in the collection"));
-            FormCollectionItem item;
+            DescriptionCollectionItem item;
             item.line = m_token.line;
             advance();
             while (!m_token.isKeyword(u"end")) {
-                if (m_token.type != FormToken::Type::Identifier)
+                if (m_token.type != DescriptionToken::Type::Identifier)
                     fail(QStringLiteral("expected a setting or 'end' in the collection item"));
                 item.properties.append(parseProperty(depth));
             }
@@ -244,35 +244,35 @@ private:
             items.append(std::move(item));
         }
         advance(); // >
-        return FormValue::collection(std::move(items));
+        return DescriptionValue::collection(std::move(items));
     }
 
-    FormValue parseBinary()
+    DescriptionValue parseBinary()
     {
         // The lexer stands right after '{': read the digits before fetching a token.
         QByteArray bytes;
-        FormToken error;
+        DescriptionToken error;
         if (!m_lexer.readBinary(&bytes, &error))
             throw ParseFailure{{error.line, error.column, error.text}};
         advance();
-        return FormValue::binary(std::move(bytes));
+        return DescriptionValue::binary(std::move(bytes));
     }
 
-    FormValue parseStringList()
+    DescriptionValue parseStringList()
     {
         advance(); // (
         QStringList strings;
         while (!m_token.isSymbol(')')) {
-            if (m_token.type != FormToken::Type::String)
+            if (m_token.type != DescriptionToken::Type::String)
                 fail(QStringLiteral("expected a string or ')' in the string list"));
             strings.append(parseStringExpression());
         }
         advance(); // )
-        return FormValue::stringList(std::move(strings));
+        return DescriptionValue::stringList(std::move(strings));
     }
 
-    FormLexer m_lexer;
-    FormToken m_token;
+    DescriptionLexer m_lexer;
+    DescriptionToken m_token;
 };
 
 // Line breaks are plain bytes in UTF-8, so decoding line by line finds the faulty line.
@@ -294,14 +294,14 @@ int firstInvalidUtf8Line(QByteArrayView utf8)
 
 } // namespace
 
-QString FormParseError::toString() const
+QString WindowDescriptionParseError::toString() const
 {
     return QStringLiteral("%1:%2: %3").arg(line).arg(column).arg(message);
 }
 
-FormParseResult parseWindowDescription(QByteArrayView utf8)
+WindowDescriptionParseResult parseWindowDescription(QByteArrayView utf8)
 {
-    FormParseResult result;
+    WindowDescriptionParseResult result;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(utf8);
     if (decoder.hasError()) {
@@ -312,9 +312,9 @@ FormParseResult parseWindowDescription(QByteArrayView utf8)
     return parseWindowDescription(QStringView(text));
 }
 
-FormParseResult parseWindowDescription(QStringView text)
+WindowDescriptionParseResult parseWindowDescription(QStringView text)
 {
-    FormParseResult result;
+    WindowDescriptionParseResult result;
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
     try {

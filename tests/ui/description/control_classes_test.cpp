@@ -1,14 +1,14 @@
-// The built-in descriptions of both windows read with the real controls of the kit:
+// The built-in descriptions of both windows read with the program's real controls:
 // every component of every class is built with its settings, and a translated copy is
 // re-read in place and checked the way a language switch does.
-#include "kit_test_windows.h"
+#include "control_test_windows.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "support/qt_printers.h"
 #include "support/read_result_text.h"
 #include "ui/description/component_registry.h"
+#include "ui/description/control_classes.h"
 #include "ui/description/description_reader.h"
-#include "ui/description/kit_components.h"
 #include "ui/foundation/tcollection.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,11 @@ QString builtInDescription(const QString &windowClass)
     return QString::fromUtf8(file.readAll());
 }
 
-void forEachEntry(const FormObject &entry, const std::function<void(const FormObject &)> &visit)
+void forEachEntry(const DescriptionObject &entry,
+                  const std::function<void(const DescriptionObject &)> &visit)
 {
     visit(entry);
-    for (const FormObject &child : entry.children)
+    for (const DescriptionObject &child : entry.children)
         forEachEntry(child, visit);
 }
 
@@ -58,10 +59,10 @@ QSet<QObject *> namedComponents(QObject *window)
     return found;
 }
 
-class KitIntegration : public testing::Test
+class ControlClasses : public testing::Test
 {
 protected:
-    KitIntegration() { registerKitComponents(registry); }
+    ControlClasses() { registerControlClasses(registry); }
 
     template <typename Window> std::unique_ptr<Window> build(const QString &windowClass)
     {
@@ -84,20 +85,20 @@ protected:
     ComponentRegistry registry;
 };
 
-TEST_F(KitIntegration, EveryEntryOfBothWindowsIsBuiltWithItsClass)
+TEST_F(ControlClasses, EveryEntryOfBothWindowsIsBuiltWithItsClass)
 {
     const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> windows[] = {
-        {"TfrmMain", [this] { return build<KitTestMainWindow>(QStringLiteral("TfrmMain")); }},
-        {"TfrmInfo", [this] { return build<KitTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
+        {"TfrmMain", [this] { return build<ControlTestMainWindow>(QStringLiteral("TfrmMain")); }},
+        {"TfrmInfo", [this] { return build<ControlTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
     };
     for (const auto &[windowClass, make] : windows) {
         SCOPED_TRACE(windowClass);
         const std::unique_ptr<TForm> window = make();
-        const FormParseResult parsed = parseWindowDescription(
+        const WindowDescriptionParseResult parsed = parseWindowDescription(
             QStringView(builtInDescription(QString::fromLatin1(windowClass))));
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
         int entries = 0;
-        forEachEntry(*parsed.root, [&](const FormObject &entry) {
+        forEachEntry(*parsed.root, [&](const DescriptionObject &entry) {
             if (&entry == &*parsed.root)
                 return;
             ++entries;
@@ -110,9 +111,9 @@ TEST_F(KitIntegration, EveryEntryOfBothWindowsIsBuiltWithItsClass)
     }
 }
 
-TEST_F(KitIntegration, MainWindowSettingsReachTheControls)
+TEST_F(ControlClasses, MainWindowSettingsReachTheControls)
 {
-    const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
+    const auto window = build<ControlTestMainWindow>(QStringLiteral("TfrmMain"));
     EXPECT_EQ(window->Caption(), " Thermexa");
     EXPECT_EQ(window->ClientWidth(), 742);
     EXPECT_EQ(window->ClientHeight(), 449);
@@ -141,8 +142,8 @@ TEST_F(KitIntegration, MainWindowSettingsReachTheControls)
 
     auto *panels = qobject_cast<TCollection *>(subObject(find(window.get(), "stbMain"), "Panels"));
     ASSERT_NE(panels, nullptr);
-    ASSERT_EQ(panels->Count(), 1);
-    EXPECT_EQ(panels->Item(0)->property("Width").toInt(), 50);
+    ASSERT_EQ(panels->count(), 1);
+    EXPECT_EQ(panels->item(0)->property("Width").toInt(), 50);
 
     QObject *drawing = subObject(find(window.get(), "imgAssembly"), "Picture");
     ASSERT_NE(drawing, nullptr);
@@ -172,14 +173,14 @@ QString translatedMainDescription()
 }
 
 // Every setting a real description names must exist on its class with that name: the reader
-// refuses unknown settings, so reading both built-in descriptions with the kit's controls in
+// refuses unknown settings, so reading both built-in descriptions with the program's controls in
 // every mode proves each of them, and the next test shows that a name missing from a class is
 // refused for every entry of both windows.
-TEST_F(KitIntegration, BothRealDescriptionsReadInEveryMode)
+TEST_F(ControlClasses, BothRealDescriptionsReadInEveryMode)
 {
     const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> windows[] = {
-        {"TfrmMain", [this] { return build<KitTestMainWindow>(QStringLiteral("TfrmMain")); }},
-        {"TfrmInfo", [this] { return build<KitTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
+        {"TfrmMain", [this] { return build<ControlTestMainWindow>(QStringLiteral("TfrmMain")); }},
+        {"TfrmInfo", [this] { return build<ControlTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
     };
     for (const auto &[windowClass, make] : windows) {
         SCOPED_TRACE(windowClass);
@@ -194,19 +195,19 @@ TEST_F(KitIntegration, BothRealDescriptionsReadInEveryMode)
     }
 }
 
-TEST_F(KitIntegration, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptions)
+TEST_F(ControlClasses, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptions)
 {
     const std::pair<const char *, std::function<std::unique_ptr<TForm>()>> windows[] = {
-        {"TfrmMain", [this] { return build<KitTestMainWindow>(QStringLiteral("TfrmMain")); }},
-        {"TfrmInfo", [this] { return build<KitTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
+        {"TfrmMain", [this] { return build<ControlTestMainWindow>(QStringLiteral("TfrmMain")); }},
+        {"TfrmInfo", [this] { return build<ControlTestInfoWindow>(QStringLiteral("TfrmInfo")); }},
     };
     for (const auto &[windowClass, make] : windows) {
         SCOPED_TRACE(windowClass);
         const std::unique_ptr<TForm> window = make();
         const QString text = builtInDescription(QString::fromLatin1(windowClass));
-        const FormParseResult parsed = parseWindowDescription(QStringView(text));
+        const WindowDescriptionParseResult parsed = parseWindowDescription(QStringView(text));
         ASSERT_TRUE(parsed.ok()) << parsed.error.toString().toStdString();
-        forEachEntry(*parsed.root, [&](const FormObject &entry) {
+        forEachEntry(*parsed.root, [&](const DescriptionObject &entry) {
             SCOPED_TRACE(entry.name.toStdString());
             // The unknown setting goes first into the entry, right after its opening line.
             const QString opening =
@@ -229,15 +230,15 @@ TEST_F(KitIntegration, AnUnknownSettingIsRefusedOnEveryEntryOfBothRealDescriptio
     }
 }
 
-TEST_F(KitIntegration, TranslatedCopyIsCheckedThenReadInPlace)
+TEST_F(ControlClasses, TranslatedCopyIsCheckedThenReadInPlace)
 {
-    const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
+    const auto window = build<ControlTestMainWindow>(QStringLiteral("TfrmMain"));
     QObject *cmbDL = find(window.get(), "cmbDL");
     cmbDL->setProperty("Items", QStringList({"150", "175", "200"}));
     cmbDL->setProperty("ItemIndex", 1);
     auto *panels = qobject_cast<TCollection *>(subObject(find(window.get(), "stbMain"), "Panels"));
-    ASSERT_TRUE(panels && panels->Count() == 1);
-    panels->Item(0)->setProperty("Text", QStringLiteral("Bitte wählen Sie die Düsenlänge aus ..."));
+    ASSERT_TRUE(panels && panels->count() == 1);
+    panels->item(0)->setProperty("Text", QStringLiteral("Bitte wählen Sie die Düsenlänge aus ..."));
     const QSet<QObject *> before = namedComponents(window.get());
     QHash<QObject *, QObject *> parents;
     for (QObject *object : before)
@@ -260,8 +261,8 @@ TEST_F(KitIntegration, TranslatedCopyIsCheckedThenReadInPlace)
     EXPECT_EQ(find(window.get(), "actExit")->property("Caption").toString(), "E&xit");
     EXPECT_EQ(cmbDL->property("Items").toStringList(), QStringList({"150", "175", "200"}));
     EXPECT_EQ(cmbDL->property("ItemIndex").toInt(), 1) << "stored -1 keeps the choice";
-    ASSERT_EQ(panels->Count(), 1);
-    EXPECT_TRUE(panels->Item(0)->property("Text").toString().isEmpty())
+    ASSERT_EQ(panels->count(), 1);
+    EXPECT_TRUE(panels->item(0)->property("Text").toString().isEmpty())
         << "the status bar's panel is built anew, so its text is gone";
 
     const QSet<QObject *> after = namedComponents(window.get());
@@ -275,11 +276,11 @@ TEST_F(KitIntegration, TranslatedCopyIsCheckedThenReadInPlace)
     EXPECT_EQ(window->calls, QStringList({"cmbAuswahlChange:cmbDL"})) << "bound once";
 }
 
-TEST_F(KitIntegration, StatusBarPanelsAreCheckedAlsoWhileTheBarHasNone)
+TEST_F(ControlClasses, StatusBarPanelsAreCheckedAlsoWhileTheBarHasNone)
 {
     // A description may leave the status bar without panels; the next description's panel
     // settings must still be checked against the panel class, not refused for lack of one.
-    const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
+    const auto window = build<ControlTestMainWindow>(QStringLiteral("TfrmMain"));
     const QString emptied = QStringLiteral("object frmMain: TfrmMain\n"
                                            "  object stbMain: TStatusBar\n"
                                            "    Panels = <>\n"
@@ -289,7 +290,7 @@ TEST_F(KitIntegration, StatusBarPanelsAreCheckedAlsoWhileTheBarHasNone)
         readDescription(window.get(), emptied, DescriptionReadMode::AsInherited);
     ASSERT_TRUE(cleared.ok) << show(cleared);
     auto *panels = qobject_cast<TCollection *>(subObject(find(window.get(), "stbMain"), "Panels"));
-    ASSERT_TRUE(panels && panels->Count() == 0);
+    ASSERT_TRUE(panels && panels->count() == 0);
 
     const QString onePanel = QStringLiteral("object frmMain: TfrmMain\n"
                                             "  object stbMain: TStatusBar\n"
@@ -303,12 +304,12 @@ TEST_F(KitIntegration, StatusBarPanelsAreCheckedAlsoWhileTheBarHasNone)
     const DescriptionReadResult checked =
         readDescription(window.get(), onePanel, DescriptionReadMode::Check);
     EXPECT_TRUE(checked.ok) << show(checked);
-    EXPECT_EQ(panels->Count(), 0) << "check applies nothing";
+    EXPECT_EQ(panels->count(), 0) << "check applies nothing";
 }
 
-TEST_F(KitIntegration, FaultyCopiesFailTheCheckWithTheirReadError)
+TEST_F(ControlClasses, FaultyCopiesFailTheCheckWithTheirReadError)
 {
-    const auto window = build<KitTestMainWindow>(QStringLiteral("TfrmMain"));
+    const auto window = build<ControlTestMainWindow>(QStringLiteral("TfrmMain"));
     const QString good = translatedMainDescription();
     struct Case
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Parses the text of a window description (UTF-8) into a FormObject tree.
+// Parses the text of a window description (UTF-8) into a DescriptionObject tree.
 //
 //   object frmMain: TfrmMain
 //     Caption = ' Thermexa'
@@ -13,19 +13,20 @@
 //     end
 //   end
 //
-// Any input is safe to parse: faults come back as a FormParseError with the line and
+// Any input is safe to parse: faults come back as a WindowDescriptionParseError with the line and
 // column of the offending token and what was expected there; nesting of objects and
-// collections is limited to kMaxFormNesting levels, so hostile input cannot exhaust the stack.
+// collections is limited to kMaxDescriptionNesting levels, so hostile input cannot exhaust the
+// stack.
 
-#include "core/window_description/form_tree.h"
+#include "core/window_description/description_tree.h"
 
 #include <QByteArrayView>
 #include <QStringView>
 #include <optional>
 
-inline constexpr int kMaxFormNesting = 64;
+inline constexpr int kMaxDescriptionNesting = 64;
 
-struct FormParseError
+struct WindowDescriptionParseError
 {
     int line = 0;   // 1-based
     int column = 0; // 1-based, in UTF-16 code units
@@ -35,15 +36,15 @@ struct FormParseError
     QString toString() const;
 };
 
-struct FormParseResult
+struct WindowDescriptionParseResult
 {
-    std::optional<FormObject> root; // set exactly when the text parsed
-    FormParseError error;
+    std::optional<DescriptionObject> root; // set exactly when the text parsed
+    WindowDescriptionParseError error;
 
     bool ok() const { return root.has_value(); }
 };
 
-FormParseResult parseWindowDescription(QStringView text);
+WindowDescriptionParseResult parseWindowDescription(QStringView text);
 // The same for raw UTF-8 bytes (a byte-order mark is skipped); bytes that are not valid
 // UTF-8 are an error on their line.
-FormParseResult parseWindowDescription(QByteArrayView utf8);
+WindowDescriptionParseResult parseWindowDescription(QByteArrayView utf8);

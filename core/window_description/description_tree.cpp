@@ -1,62 +1,62 @@
-#include "core/window_description/form_tree.h"
+#include "core/window_description/description_tree.h"
 
-FormValue FormValue::integer(qint64 value)
+DescriptionValue DescriptionValue::integer(qint64 value)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::Integer;
     v.m_integer = value;
     return v;
 }
 
-FormValue FormValue::string(QString text)
+DescriptionValue DescriptionValue::string(QString text)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::String;
     v.m_text = std::move(text);
     return v;
 }
 
-FormValue FormValue::identifier(QString name)
+DescriptionValue DescriptionValue::identifier(QString name)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::Identifier;
     v.m_text = std::move(name);
     return v;
 }
 
-FormValue FormValue::set(QStringList names)
+DescriptionValue DescriptionValue::set(QStringList names)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::Set;
     v.m_list = std::move(names);
     return v;
 }
 
-FormValue FormValue::binary(QByteArray bytes)
+DescriptionValue DescriptionValue::binary(QByteArray bytes)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::Binary;
     v.m_bytes = std::move(bytes);
     return v;
 }
 
-FormValue FormValue::stringList(QStringList strings)
+DescriptionValue DescriptionValue::stringList(QStringList strings)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::StringList;
     v.m_list = std::move(strings);
     return v;
 }
 
-FormValue FormValue::collection(QList<FormCollectionItem> items)
+DescriptionValue DescriptionValue::collection(QList<DescriptionCollectionItem> items)
 {
-    FormValue v;
+    DescriptionValue v;
     v.m_kind = Kind::Collection;
     v.m_items = std::move(items);
     return v;
 }
 
-QString FormValue::kindName(Kind kind)
+QString DescriptionValue::kindName(Kind kind)
 {
     switch (kind) {
     case Kind::Integer:

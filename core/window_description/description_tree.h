@@ -9,17 +9,17 @@
 #include <QString>
 #include <QStringList>
 
-struct FormProperty;
+struct DescriptionProperty;
 
 // One "item ... end" of a collection value, its settings in stored order.
-struct FormCollectionItem
+struct DescriptionCollectionItem
 {
-    QList<FormProperty> properties;
+    QList<DescriptionProperty> properties;
     int line = 0;
 };
 
 // The value of one setting.
-class FormValue
+class DescriptionValue
 {
 public:
     enum class Kind {
@@ -32,22 +32,22 @@ public:
         Collection  // < item ... end item ... end >
     };
 
-    FormValue() = default;
-    static FormValue integer(qint64 value);
-    static FormValue string(QString text);
-    static FormValue identifier(QString name);
-    static FormValue set(QStringList names);
-    static FormValue binary(QByteArray bytes);
-    static FormValue stringList(QStringList strings);
-    static FormValue collection(QList<FormCollectionItem> items);
+    DescriptionValue() = default;
+    static DescriptionValue integer(qint64 value);
+    static DescriptionValue string(QString text);
+    static DescriptionValue identifier(QString name);
+    static DescriptionValue set(QStringList names);
+    static DescriptionValue binary(QByteArray bytes);
+    static DescriptionValue stringList(QStringList strings);
+    static DescriptionValue collection(QList<DescriptionCollectionItem> items);
 
     Kind kind() const { return m_kind; }
     // Each accessor gives the stored value of its kind and an empty one for other kinds.
     qint64 toInteger() const { return m_integer; }
-    const QString &text() const { return m_text; }                     // String, Identifier
-    const QStringList &list() const { return m_list; }                 // Set, StringList
-    const QByteArray &bytes() const { return m_bytes; }                // Binary
-    const QList<FormCollectionItem> &items() const { return m_items; } // Collection
+    const QString &text() const { return m_text; }                            // String, Identifier
+    const QStringList &list() const { return m_list; }                        // Set, StringList
+    const QByteArray &bytes() const { return m_bytes; }                       // Binary
+    const QList<DescriptionCollectionItem> &items() const { return m_items; } // Collection
 
     // "integer", "string", ...: for messages that say what was found.
     static QString kindName(Kind kind);
@@ -58,24 +58,24 @@ private:
     QString m_text;
     QStringList m_list;
     QByteArray m_bytes;
-    QList<FormCollectionItem> m_items;
+    QList<DescriptionCollectionItem> m_items;
 };
 
 // "Name = value"; the name may be dotted ("Font.Style", "EnhBevelAdjustments.DrawArea").
-struct FormProperty
+struct DescriptionProperty
 {
     QString name;
-    FormValue value;
+    DescriptionValue value;
     int line = 0;
 };
 
 // "object Name: Class ... end", or "inherited Name: Class ... end" with inherited set.
-struct FormObject
+struct DescriptionObject
 {
     QString name;
     QString className;
     bool inherited = false;
     int line = 0;
-    QList<FormProperty> properties;
-    QList<FormObject> children;
+    QList<DescriptionProperty> properties;
+    QList<DescriptionObject> children;
 };
