@@ -17,7 +17,7 @@ const ComponentRegistry &windowComponentRegistry()
     return registry;
 }
 
-DescriptionReadResult buildWindow(TForm &form, const QString &className)
+DescriptionReadResult buildWindow(TForm &window, const QString &className)
 {
     const std::shared_ptr<const ResourceModule> builtIn = builtInResourceModule();
     const std::optional<QString> description = builtIn->description(className);
@@ -27,8 +27,8 @@ DescriptionReadResult buildWindow(TForm &form, const QString &className)
         missing.message = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
-    DescriptionReadResult result = readDescription(&form, *description, DescriptionReadMode::Create,
-                                                   &windowComponentRegistry());
+    DescriptionReadResult result = readDescription(
+        &window, *description, DescriptionReadMode::Create, &windowComponentRegistry());
     if (!result)
         return result;
     // The window stands in the built-in module's texts now; another active module's
@@ -37,6 +37,6 @@ DescriptionReadResult buildWindow(TForm &form, const QString &className)
     if (active == builtIn)
         return result;
     if (const std::optional<QString> language = active->description(className))
-        result = readDescription(&form, *language, DescriptionReadMode::AsInherited);
+        result = readDescription(&window, *language, DescriptionReadMode::AsInherited);
     return result;
 }

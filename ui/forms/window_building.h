@@ -13,4 +13,4 @@ const ComponentRegistry &windowComponentRegistry();
 // description is then applied to the new window as a language switch would apply it, so a
 // window created while a language is active starts in that language. A module without a
 // description of the window leaves it in the built-in texts.
-DescriptionReadResult buildWindow(TForm &form, const QString &className);
+DescriptionReadResult buildWindow(TForm &window, const QString &className);
