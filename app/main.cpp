@@ -19,12 +19,12 @@ int main(int argc, char *argv[])
     // The program reads no command line, and neither may the toolkit: its own options
     // (-reverse, -geometry, -platform, ...) would take effect otherwise. The application object
     // gets the program's name alone; it keeps the count and the array for its whole life.
-    static char programName[] = "Thermexa";
+    static char programName[] = THERMEXA_APPLICATION_NAME;
     static char *programArguments[] = {argc > 0 ? argv[0] : programName, nullptr};
     static int programArgumentCount = 1;
     QApplication application(programArgumentCount, programArguments);
-    QApplication::setOrganizationName(QStringLiteral("Norvalen"));
-    QApplication::setApplicationName(QStringLiteral("Thermexa"));
+    QApplication::setOrganizationName(QStringLiteral(THERMEXA_ORGANIZATION_NAME));
+    QApplication::setApplicationName(QStringLiteral(THERMEXA_APPLICATION_NAME));
     QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
     registerApplicationFonts();
 
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<TfrmInfo> frmInfo;
     frmMain.setInfoWindow([&frmMain, &frmInfo] {
         if (!frmInfo)
-            frmInfo = std::make_unique<TfrmInfo>([&frmMain] { return frmMain.Tables(); });
+            frmInfo = std::make_unique<TfrmInfo>([&frmMain] { return frmMain.tables(); });
         return frmInfo.get();
     });
 

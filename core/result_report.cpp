@@ -5,7 +5,7 @@
 #include "core/millimetre_format.h"
 #include "core/text_ids.h"
 
-ResultReport BuildResultReport(const ExpansionSelections &selections,
+ResultReport buildResultReport(const ExpansionSelections &selections,
                                const ExpansionResults &results, const QString &decimalSeparator,
                                const TextLookup &text)
 {
@@ -44,7 +44,7 @@ QString regionalValue(const QString &value, const QString &decimalSeparator)
 
 } // namespace
 
-QString ResultReportText(const ResultReport &report, const QString &decimalSeparator)
+QString resultReportText(const ResultReport &report, const QString &decimalSeparator)
 {
     QString text;
     for (const QList<ResultLine> *lines : {&report.selections, &report.results}) {

@@ -32,7 +32,7 @@ using TextLookup = std::function<QString(int id)>;
 
 // Names and units from `text`; a chosen value is the list's text as it is, a result the
 // number of formatMillimetres with `decimalSeparator` (the unit stands in its own column).
-ResultReport BuildResultReport(const ExpansionSelections &selections,
+ResultReport buildResultReport(const ExpansionSelections &selections,
                                const ExpansionResults &results, const QString &decimalSeparator,
                                const TextLookup &text);
 
@@ -42,4 +42,4 @@ ResultReport BuildResultReport(const ExpansionSelections &selections,
 // in the tables' form (a number TextToFloat reads, "1.2") takes `decimalSeparator` for its
 // point ("1,2"); whole numbers, results formatted with the same separator and texts that are
 // not numbers are copied as they are.
-QString ResultReportText(const ResultReport &report, const QString &decimalSeparator);
+QString resultReportText(const ResultReport &report, const QString &decimalSeparator);

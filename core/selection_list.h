@@ -18,11 +18,11 @@ public:
     virtual void setItemIndex(int index) = 0;
 
     // Removes every item; nothing is selected afterwards.
-    virtual void Clear() = 0;
+    virtual void clear() = 0;
     // Replaces every item by `items`, in that order; nothing is selected afterwards.
     virtual void setItems(const QStringList &items) = 0;
     // Adds `item` at the end; the selection stays as it was (nothing stays nothing).
-    virtual void Append(const QString &item) = 0;
+    virtual void append(const QString &item) = 0;
 
     // The selected item's text, or empty text when nothing is selected.
     QString Text() const;

@@ -42,7 +42,7 @@ void fillTextOrdered(SelectionList &list, const Table &table, const QString &hea
                      const QString &defaultText, const QLocale &locale)
 {
     const int col = FindColumn(header, table);
-    list.Clear();
+    list.clear();
     if (col < 0)
         return;
     QStringList texts;
@@ -76,11 +76,11 @@ int indexOfItem(const QStringList &items, const QString &text)
 
 void FillTemperatures(SelectionList &list, const Table &grdDeltaL)
 {
-    list.Clear();
+    list.clear();
     for (int col = 0; col < grdDeltaL.ColCount(); ++col) {
         const QString header = grdDeltaL.Cells(col, 0);
         if (header.contains(QStringLiteral("°C")))
-            list.Append(header.chopped(2));
+            list.append(header.chopped(2));
     }
     list.setItemIndex(0);
 }
@@ -93,7 +93,7 @@ void FillGateDiameters(SelectionList &list, const Table &grdDeltaL, const QLocal
 void FillNozzleLengths(SelectionList &list, const Table &grdDeltaL, const QLocale &locale)
 {
     const int col = FindColumn(QStringLiteral("L"), grdDeltaL);
-    list.Clear();
+    list.clear();
     if (col < 0)
         return;
     const QCollator collator = listCollator(locale);

@@ -39,7 +39,7 @@ void Table::setRowCount(int count)
     }
 }
 
-QByteArrayView Table::CellBytes(int col, int row) const
+QByteArrayView Table::cellBytes(int col, int row) const
 {
     if (col < 0 || col >= FColCount || row < 0 || row >= RowCount())
         return {};
@@ -49,7 +49,7 @@ QByteArrayView Table::CellBytes(int col, int row) const
 
 QString Table::Cells(int col, int row) const
 {
-    return Cp1252::decode(CellBytes(col, row));
+    return Cp1252::decode(cellBytes(col, row));
 }
 
 void Table::setRowBytes(int row, std::span<const QByteArrayView> fields)

@@ -39,26 +39,26 @@ public:
     // The cell text; empty for a cell never written and for a position outside the Table.
     QString Cells(int col, int row) const;
     // The cell's Windows-1252 bytes, valid until the Table is next changed.
-    QByteArrayView CellBytes(int col, int row) const;
+    QByteArrayView cellBytes(int col, int row) const;
 
     // The stored cells of one row, for scans over many cells.
     class RowView
     {
     public:
         // Cells from storedCells() up to ColCount - 1 are empty.
-        int storedCells() const { return FCount; }
+        int storedCells() const { return m_count; }
         QByteArrayView cell(int index) const
         {
-            const quint32 start = index == 0 ? FStart : FEnds[index - 1] + 1;
-            return QByteArrayView(FBytes + start, FEnds[index] - start);
+            const quint32 start = index == 0 ? m_start : m_ends[index - 1] + 1;
+            return QByteArrayView(m_bytes + start, m_ends[index] - start);
         }
 
     private:
         friend class Table;
-        const char *FBytes = nullptr;
-        const quint32 *FEnds = nullptr;
-        quint32 FStart = 0;
-        int FCount = 0;
+        const char *m_bytes = nullptr;
+        const quint32 *m_ends = nullptr;
+        quint32 m_start = 0;
+        int m_count = 0;
     };
     // The row's view, valid until the Table is next changed; `row` must lie inside the Table.
     RowView rowView(int row) const
@@ -71,10 +71,10 @@ public:
         const quint32 next = FRowFirst[index + 1];
         if (next == first)
             return view;
-        view.FBytes = FBytes.constData();
-        view.FStart = FOffsets[first];
-        view.FEnds = FOffsets.data() + first + 1;
-        view.FCount = static_cast<int>(next - first - 1);
+        view.m_bytes = FBytes.constData();
+        view.m_start = FOffsets[first];
+        view.m_ends = FOffsets.data() + first + 1;
+        view.m_count = static_cast<int>(next - first - 1);
         return view;
     }
 

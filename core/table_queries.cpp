@@ -59,7 +59,7 @@ int FindColumn(const QString &text, const Table &table)
     if (!wanted)
         return -1;
     for (int col = 0; col < table.ColCount(); ++col) {
-        if (sameBytes(table.CellBytes(col, 0), *wanted))
+        if (sameBytes(table.cellBytes(col, 0), *wanted))
             return col;
     }
     return -1;

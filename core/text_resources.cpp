@@ -7,8 +7,9 @@
 
 #include <utility>
 
-// Registers the compiled-in resources of this static library; must stand outside any
-// namespace. Without the call the linker may drop the resource initialiser.
+// Registers the compiled-in built-in string table (its resource library is declared in
+// resources/CMakeLists.txt); must stand outside any namespace. Without the call the linker may
+// drop the resource initialiser.
 static void initBuiltInStringsResource()
 {
     Q_INIT_RESOURCE(builtin_strings);
@@ -80,7 +81,7 @@ std::optional<QString> ResourceModule::description(const QString &windowClassNam
     return *found;
 }
 
-std::shared_ptr<const ResourceModule> BuiltInResourceModule()
+std::shared_ptr<const ResourceModule> builtInResourceModule()
 {
     static const std::shared_ptr<const ResourceModule> builtIn = loadBuiltInModule();
     return builtIn;
@@ -90,13 +91,13 @@ std::shared_ptr<const ResourceModule> ActiveResourceModule::get()
 {
     std::shared_ptr<const ResourceModule> &active = activeModuleSlot();
     if (!active)
-        active = BuiltInResourceModule();
+        active = builtInResourceModule();
     return active;
 }
 
 void ActiveResourceModule::set(std::shared_ptr<const ResourceModule> module)
 {
-    activeModuleSlot() = module ? std::move(module) : BuiltInResourceModule();
+    activeModuleSlot() = module ? std::move(module) : builtInResourceModule();
 }
 
 QString LoadText(int id)

@@ -37,7 +37,7 @@ private:
 // window description compiled in under ":/forms/" ("TfrmMain.form" is the description of
 // TfrmMain). A program without compiled-in descriptions (the core's own tests) gets a module
 // with texts only.
-std::shared_ptr<const ResourceModule> BuiltInResourceModule();
+std::shared_ptr<const ResourceModule> builtInResourceModule();
 
 // The process-wide active resource module; every text lookup goes through it. It is the
 // built-in module until a language switch sets another one. GUI thread only.

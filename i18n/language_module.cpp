@@ -304,7 +304,7 @@ std::optional<ModuleDescription> readDescriptionSection(const Section &section, 
 QList<int> missingTextIds(const StringTable &strings)
 {
     QList<int> missing;
-    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    const StringTable &builtIn = builtInResourceModule()->strings();
     for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
         if (!strings.contains(it.key()))
             missing.append(it.key());

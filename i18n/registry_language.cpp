@@ -1,5 +1,6 @@
 #include "i18n/registry_language.h"
 
+#include <thermexa_version.h>
 #include <windows.h>
 
 #include <string>
@@ -17,7 +18,7 @@ RegistryLanguage::RegistryLanguage(QString keyPath) : m_keyPath(std::move(keyPat
 
 QString RegistryLanguage::userKeyPath()
 {
-    return QStringLiteral("SOFTWARE\\Norvalen\\Thermexa");
+    return QStringLiteral("SOFTWARE\\" THERMEXA_ORGANIZATION_NAME "\\" THERMEXA_APPLICATION_NAME);
 }
 
 qint32 RegistryLanguage::read() const

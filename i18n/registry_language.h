@@ -15,7 +15,8 @@ public:
     // `keyPath` below HKEY_CURRENT_USER, with "\\" between its parts.
     explicit RegistryLanguage(QString keyPath);
 
-    // "SOFTWARE\\Norvalen\\Thermexa", the program's own key.
+    // "SOFTWARE\\<organisation>\\<application>", the program's own key; both names are the
+    // program's (thermexa_version.h).
     static QString userKeyPath();
 
     qint32 read() const override;

@@ -2,6 +2,8 @@
 
 #include "core/integer_text.h"
 
+#include <thermexa_version.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,7 +293,7 @@ SettingsFileLanguage::SettingsFileLanguage(QString path) : m_path(std::move(path
 QString SettingsFileLanguage::userSettingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Norvalen/Thermexa.conf");
+           QStringLiteral("/" THERMEXA_ORGANIZATION_NAME "/" THERMEXA_APPLICATION_NAME ".conf");
 }
 
 qint32 SettingsFileLanguage::languageIn(const QByteArray &content)

@@ -19,8 +19,9 @@ class SettingsFileLanguage final : public RememberedLanguage
 public:
     explicit SettingsFileLanguage(QString path);
 
-    // "Norvalen/Thermexa.conf" in the user's configuration folder ($XDG_CONFIG_HOME, else
-    // ~/.config), the file QSettings itself would choose.
+    // "<organisation>/<application>.conf" in the user's configuration folder ($XDG_CONFIG_HOME,
+    // else ~/.config), the file QSettings itself would choose; both names are the program's
+    // (thermexa_version.h).
     static QString userSettingsPath();
 
     // A place that holds something other than a regular file (a named pipe, a device, a

@@ -37,19 +37,19 @@ public:
 class PlainList : public SelectionList
 {
 public:
-    QStringList Items() const override { return FItems; }
-    int ItemIndex() const override { return FIndex; }
+    QStringList Items() const override { return m_items; }
+    int ItemIndex() const override { return m_index; }
     void setItemIndex(int index) override
     {
-        FIndex = index >= 0 && index < FItems.size() ? index : -1;
+        m_index = index >= 0 && index < m_items.size() ? index : -1;
     }
-    void Clear() override { FItems.clear(), FIndex = -1; }
-    void setItems(const QStringList &items) override { FItems = items, FIndex = -1; }
-    void Append(const QString &item) override { FItems.append(item); }
+    void clear() override { m_items.clear(), m_index = -1; }
+    void setItems(const QStringList &items) override { m_items = items, m_index = -1; }
+    void append(const QString &item) override { m_items.append(item); }
 
 private:
-    QStringList FItems;
-    int FIndex = -1;
+    QStringList m_items;
+    int m_index = -1;
 };
 
 // A table file in the shape of the nozzle-length table: L, ØD, nine temperature columns,

@@ -47,7 +47,7 @@ void BM_LanguageSwitchBothWindows(benchmark::State &state)
         [&errors](QWidget *, const QString &message) { errors.append(message); },
         [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
-    TfrmInfo frmInfo([&frmMain] { return frmMain.Tables(); });
+    TfrmInfo frmInfo([&frmMain] { return frmMain.tables(); });
     frmMain.setInfoWindow([&frmInfo] { return &frmInfo; });
     frmMain.FormShow(&frmMain);
 

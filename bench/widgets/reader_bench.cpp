@@ -1,14 +1,14 @@
 // Reading a description of the main window's size: building the window (create) and
 // re-reading it in place (as-inherited), as a language switch does; the check that precedes
 // a switch is measured too.
+#include "control_test_windows.h"
 #include "generated_description.h"
-#include "kit_test_windows.h"
 #include "reader_test_components.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "ui/description/component_registry.h"
+#include "ui/description/control_classes.h"
 #include "ui/description/description_reader.h"
-#include "ui/description/kit_components.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,7 +37,7 @@ void BM_ParseMainWindowSizedDescription(benchmark::State &state)
 {
     const GeneratedDescription description = mainWindowSizedDescription(false);
     for (auto _ : state) {
-        FormParseResult parsed = parseWindowDescription(QStringView(description.text));
+        WindowDescriptionParseResult parsed = parseWindowDescription(QStringView(description.text));
         benchmark::DoNotOptimize(parsed);
     }
     reportSize(state, description);
@@ -102,7 +102,7 @@ void BM_ParseLongDottedName(benchmark::State &state)
         text += QStringLiteral(".Ab");
     text += QStringLiteral(" = 1\nend\n");
     for (auto _ : state) {
-        FormParseResult parsed = parseWindowDescription(QStringView(text));
+        WindowDescriptionParseResult parsed = parseWindowDescription(QStringView(text));
         benchmark::DoNotOptimize(parsed);
     }
     state.SetComplexityN(state.range(0));
@@ -114,7 +114,7 @@ BENCHMARK(BM_ParseLongDottedName)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
-// The real main window with the kit's controls: its pictures are decoded again on every
+// The real main window with the program's controls: its pictures are decoded again on every
 // read, as they are on a language switch.
 QString builtInMainDescription()
 {
@@ -126,7 +126,7 @@ void BM_ParseMainWindowDescription(benchmark::State &state)
 {
     const QString text = builtInMainDescription();
     for (auto _ : state) {
-        FormParseResult parsed = parseWindowDescription(QStringView(text));
+        WindowDescriptionParseResult parsed = parseWindowDescription(QStringView(text));
         benchmark::DoNotOptimize(parsed);
     }
 }
@@ -136,9 +136,9 @@ void BM_CreateMainWindowWithKit(benchmark::State &state)
 {
     const QString text = builtInMainDescription();
     ComponentRegistry registry;
-    registerKitComponents(registry);
+    registerControlClasses(registry);
     for (auto _ : state) {
-        KitTestMainWindow window;
+        ControlTestMainWindow window;
         const DescriptionReadResult result =
             readDescription(&window, text, DescriptionReadMode::Create, &registry);
         if (!result.ok)
@@ -151,8 +151,8 @@ void kitRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
 {
     const QString text = builtInMainDescription();
     ComponentRegistry registry;
-    registerKitComponents(registry);
-    KitTestMainWindow window;
+    registerControlClasses(registry);
+    ControlTestMainWindow window;
     const DescriptionReadResult created =
         readDescription(&window, text, DescriptionReadMode::Create, &registry);
     if (!created.ok) {

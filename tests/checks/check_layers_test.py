@@ -1,6 +1,6 @@
 """The layer check (tools/check_layers.py) on small trees: it names every include from a layer
-above, by file and line, and passes includes from the same layer, from below, and from the
-folders outside the layers."""
+above, by file and line, and every source that stands in no layer's folder, and passes includes
+from the same layer, from below, and from the folders outside the layers."""
 
 import subprocess
 import sys
@@ -42,11 +42,20 @@ CASES = (
       "app/main.cpp": '#include "ui/forms/Main_frm.h"\n#include <thermexa_version.h>\n'},
      []),
     ("outside_the_layers_anything_goes",
-     {"tests/core/test_table.cpp": '#include "ui/forms/Main_frm.h"\n',
+     {"tests/core/table_test.cpp": '#include "ui/forms/Main_frm.h"\n',
       "tools/builder/main.cpp": '#include "app/x.h"\n',
       "bench/b.cpp": '#include "ui/forms/Main_frm.h"\n',
+      "build/ci/core/moc_table.cpp": '#include "ui/forms/Main_frm.h"\n',
+      ".cache/x.cpp": '#include "app/x.h"\n',
       "core/table.h": "#pragma once\n"},
      []),
+    ("sources_in_no_layer_folder",
+     {"ui/helpers.h": '#include "core/table.h"\n',
+      "gadgets/sub/gadget.cpp": "",
+      "resources/version.h.in": "",
+      "core/table.h": "#pragma once\n"},
+     ["gadgets/sub/gadget.cpp: in no layer's folder",
+      "ui/helpers.h: in no layer's folder"]),
     ("commented_out_and_other_files_ignored",
      {"core/table.h": '// #include "ui/forms/Main_frm.h"\n',
       "core/notes.txt": '#include "ui/forms/Main_frm.h"\n',
@@ -74,8 +83,9 @@ class LayerCheck(unittest.TestCase):
                     self.assertEqual(result.stdout.splitlines(), expected, result.stderr)
                     self.assertEqual(result.returncode, 1)
                 else:
+                    outside = ("tests/", "tools/", "bench/", "build/", ".")
                     sources = sum(1 for relative in files if relative.endswith((".h", ".cpp"))
-                                  and not relative.startswith(("tests/", "tools/", "bench/")))
+                                  and not relative.startswith(outside))
                     self.assertEqual(result.stdout, f"{sources} sources include from their own "
                                      "layer or below\n", result.stderr)
                     self.assertEqual(result.returncode, 0)

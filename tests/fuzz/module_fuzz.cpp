@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         folder->filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
         [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
-    infoWindow = new TfrmInfo([] { return mainWindow->Tables(); });
+    infoWindow = new TfrmInfo([] { return mainWindow->tables(); });
     return 0;
 }
 

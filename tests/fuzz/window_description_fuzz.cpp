@@ -4,7 +4,7 @@
 
 #include "fuzz_check.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 
 #include <QStringConverter>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-QString describe(const FormParseResult &result)
+QString describe(const WindowDescriptionParseResult &result)
 {
     return result.ok() ? QStringLiteral("parsed: %1").arg(result.root->name)
                        : result.error.toString();
@@ -23,7 +23,7 @@ QString describe(const FormParseResult &result)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const FormParseResult result = parseWindowDescription(bytes);
+    const WindowDescriptionParseResult result = parseWindowDescription(bytes);
     if (!result.ok()) {
         FUZZ_CHECK(result.error.line >= 1 && result.error.column >= 1 &&
                        !result.error.message.isEmpty(),
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (!decoder.hasError() && !text.startsWith(QChar(0xFEFF))) {
-        const FormParseResult fromText = parseWindowDescription(text);
+        const WindowDescriptionParseResult fromText = parseWindowDescription(text);
         FUZZ_CHECK(fromText.ok() == result.ok() && fromText.error.line == result.error.line &&
                        fromText.error.column == result.error.column,
                    describe(result) + QStringLiteral(" as bytes, as text ") + describe(fromText));

@@ -28,7 +28,7 @@ QByteArray withEveryText(const QByteArray &body)
     for (auto it = entry.globalMatch(QString::fromUtf8(body)); it.hasNext();)
         given.insert(it.next().captured(1).toInt());
     QByteArray content = body;
-    const StringTable &builtIn = BuiltInResourceModule()->strings();
+    const StringTable &builtIn = builtInResourceModule()->strings();
     for (auto it = builtIn.cbegin(); it != builtIn.cend(); ++it) {
         if (!given.contains(it.key()))
             content += QByteArray::number(it.key()) + '=' + it.value().toUtf8() + '\n';
@@ -70,7 +70,7 @@ TEST(LanguageModuleParseTest, ReadsStringTableAndDescriptions)
     EXPECT_TRUE(read.error.isEmpty());
 
     const StringTable &strings = read.module->strings();
-    EXPECT_EQ(strings.size(), BuiltInResourceModule()->strings().size());
+    EXPECT_EQ(strings.size(), builtInResourceModule()->strings().size());
     EXPECT_EQ(strings.value(1000), QStringLiteral("Please select the nozzle length ..."));
     EXPECT_EQ(strings.value(2000),
               QStringLiteral("Required file '%s' not found!\nPlease reinstall."));
@@ -124,7 +124,7 @@ TEST(LanguageModuleParseTest, BecomesAResourceModule)
     ASSERT_NE(resources, nullptr);
     EXPECT_EQ(resources->languageId(), 1033);
     EXPECT_EQ(resources->text(1000), QStringLiteral("Please select the nozzle length ..."));
-    EXPECT_EQ(resources->text(1001), BuiltInResourceModule()->text(1001));
+    EXPECT_EQ(resources->text(1001), builtInResourceModule()->text(1001));
     EXPECT_FALSE(resources->text(999).has_value());
     EXPECT_EQ(resources->description(QStringLiteral("TfrmMain")),
               read.module->description(QStringLiteral("TFRMMAIN"))->text);

@@ -285,23 +285,23 @@ class FileGrowthBlocker
 public:
     FileGrowthBlocker()
     {
-        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &FPreviousLimit);
-        rlimit blocked = FPreviousLimit;
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        rlimit blocked = m_previousLimit;
         blocked.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &blocked);
     }
     ~FileGrowthBlocker()
     {
-        setrlimit(RLIMIT_FSIZE, &FPreviousLimit);
-        std::signal(SIGXFSZ, FPreviousHandler);
+        setrlimit(RLIMIT_FSIZE, &m_previousLimit);
+        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileGrowthBlocker(const FileGrowthBlocker &) = delete;
     FileGrowthBlocker &operator=(const FileGrowthBlocker &) = delete;
 
 private:
-    rlimit FPreviousLimit{};
-    void (*FPreviousHandler)(int) = nullptr;
+    rlimit m_previousLimit{};
+    void (*m_previousHandler)(int) = nullptr;
 };
 
 TEST_F(SettingsFileLanguageTest, WriteErrorIsReportedAndTheFileStaysWhole)

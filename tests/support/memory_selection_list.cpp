@@ -1,28 +1,28 @@
 #include "memory_selection_list.h"
 
-MemorySelectionList::MemorySelectionList(const QStringList &items, int selected) : FItems(items)
+MemorySelectionList::MemorySelectionList(const QStringList &items, int selected) : m_items(items)
 {
     setItemIndex(selected);
 }
 
 void MemorySelectionList::setItemIndex(int index)
 {
-    FItemIndex = index >= 0 && index < FItems.size() ? index : -1;
+    m_itemIndex = index >= 0 && index < m_items.size() ? index : -1;
 }
 
-void MemorySelectionList::Clear()
+void MemorySelectionList::clear()
 {
-    FItems.clear();
-    FItemIndex = -1;
+    m_items.clear();
+    m_itemIndex = -1;
 }
 
 void MemorySelectionList::setItems(const QStringList &items)
 {
-    FItems = items;
-    FItemIndex = -1;
+    m_items = items;
+    m_itemIndex = -1;
 }
 
-void MemorySelectionList::Append(const QString &item)
+void MemorySelectionList::append(const QString &item)
 {
-    FItems.append(item);
+    m_items.append(item);
 }

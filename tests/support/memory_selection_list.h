@@ -10,14 +10,14 @@ public:
     // A list holding `items` with `selected` chosen (-1: nothing).
     explicit MemorySelectionList(const QStringList &items, int selected = -1);
 
-    QStringList Items() const override { return FItems; }
-    int ItemIndex() const override { return FItemIndex; }
+    QStringList Items() const override { return m_items; }
+    int ItemIndex() const override { return m_itemIndex; }
     void setItemIndex(int index) override;
-    void Clear() override;
+    void clear() override;
     void setItems(const QStringList &items) override;
-    void Append(const QString &item) override;
+    void append(const QString &item) override;
 
 private:
-    QStringList FItems;
-    int FItemIndex = -1;
+    QStringList m_items;
+    int m_itemIndex = -1;
 };

@@ -8,12 +8,12 @@ class ScopedDefaultLocale
 {
 public:
     explicit ScopedDefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~ScopedDefaultLocale() { QLocale::setDefault(FPrevious); }
+    ~ScopedDefaultLocale() { QLocale::setDefault(m_previous); }
     ScopedDefaultLocale(const ScopedDefaultLocale &) = delete;
     ScopedDefaultLocale &operator=(const ScopedDefaultLocale &) = delete;
 
 private:
-    QLocale FPrevious = QLocale();
+    QLocale m_previous = QLocale();
 };
 
 inline QLocale germanLocale()

@@ -14,10 +14,10 @@ public:
     {
         ActiveResourceModule::set(std::move(module));
     }
-    ~ScopedActiveResourceModule() { ActiveResourceModule::set(FPrevious); }
+    ~ScopedActiveResourceModule() { ActiveResourceModule::set(m_previous); }
     ScopedActiveResourceModule(const ScopedActiveResourceModule &) = delete;
     ScopedActiveResourceModule &operator=(const ScopedActiveResourceModule &) = delete;
 
 private:
-    std::shared_ptr<const ResourceModule> FPrevious = ActiveResourceModule::get();
+    std::shared_ptr<const ResourceModule> m_previous = ActiveResourceModule::get();
 };

@@ -28,6 +28,8 @@
 #include <QStyleFactory>
 #endif
 #ifdef THERMEXA_TEST_PRIVATE_HOME
+#include <thermexa_version.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -71,8 +73,8 @@ int main(int argc, char **argv)
 #endif
 
 #ifdef THERMEXA_TEST_PRIVATE_HOME
-    QCoreApplication::setOrganizationName(QStringLiteral("Norvalen"));
-    QCoreApplication::setApplicationName(QStringLiteral("Thermexa"));
+    QCoreApplication::setOrganizationName(QStringLiteral(THERMEXA_ORGANIZATION_NAME));
+    QCoreApplication::setApplicationName(QStringLiteral(THERMEXA_APPLICATION_NAME));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
 #endif

@@ -92,7 +92,7 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
         folder.filePath(QStringLiteral("Thermexa")), [](QWidget *, const QString &) {},
         [settingsPath] { return std::make_unique<SettingsFileLanguage>(settingsPath); },
         std::make_shared<NoViewer>());
-    TfrmInfo infoWindow([&mainWindow] { return mainWindow.Tables(); });
+    TfrmInfo infoWindow([&mainWindow] { return mainWindow.tables(); });
 
     // One description at a time, so the message can name the description that failed.
     for (const ModuleDescription &description : module.descriptions()) {
@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
             }
             QString error;
             const std::optional<QString> builtInText =
-                BuiltInResourceModule()->description(windowClass);
+                builtInResourceModule()->description(windowClass);
             const std::optional<GeneratedDescription> generated =
                 descriptionFromTexts(builtInText.value_or(QString()), sources, &error);
             if (!generated) {

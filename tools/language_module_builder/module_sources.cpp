@@ -1,6 +1,6 @@
 #include "module_sources.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "i18n/language_module.h"
 
 #include <QHash>
@@ -46,15 +46,15 @@ struct TextEntry
     DescriptionLineOrigin origin;
 };
 
-void collectNames(const FormObject &entry, QSet<QString> &names)
+void collectNames(const DescriptionObject &entry, QSet<QString> &names)
 {
     names.insert(entry.name);
-    for (const FormObject &child : entry.children)
+    for (const DescriptionObject &child : entry.children)
         collectNames(child, names);
 }
 
-void appendTree(const FormObject &entry, int depth, const QHash<QString, QList<TextEntry>> &texts,
-                GeneratedDescription &out)
+void appendTree(const DescriptionObject &entry, int depth,
+                const QHash<QString, QList<TextEntry>> &texts, GeneratedDescription &out)
 {
     const QString indent(2 * depth, u' ');
     out.text += QStringLiteral("%1object %2: %3\n").arg(indent, entry.name, entry.className);
@@ -63,7 +63,7 @@ void appendTree(const FormObject &entry, int depth, const QHash<QString, QList<T
         out.text += QStringLiteral("%1  %2 = %3\n").arg(indent, text.setting, text.value);
         out.lines.append(text.origin);
     }
-    for (const FormObject &child : entry.children)
+    for (const DescriptionObject &child : entry.children)
         appendTree(child, depth + 1, texts, out);
     out.text += indent + QStringLiteral("end\n");
     out.lines.append(DescriptionLineOrigin());
@@ -75,7 +75,7 @@ std::optional<GeneratedDescription> descriptionFromTexts(const QString &builtInT
                                                          const QList<WindowTextsSource> &sources,
                                                          QString *error)
 {
-    const FormParseResult builtIn = parseWindowDescription(QStringView(builtInText));
+    const WindowDescriptionParseResult builtIn = parseWindowDescription(QStringView(builtInText));
     if (!builtIn.ok()) {
         *error = QStringLiteral("the built-in description does not parse: %1")
                      .arg(builtIn.error.toString());
@@ -159,13 +159,13 @@ QString builtInDescriptionForModule(const QString &builtInText, QString *error)
             lines.removeAt(i);
     }
 
-    const FormParseResult parsed = parseWindowDescription(lines.join(u'\n'));
+    const WindowDescriptionParseResult parsed = parseWindowDescription(lines.join(u'\n'));
     if (!parsed.ok()) {
         *error = parsed.error.toString();
         return {};
     }
     QSet<int> windowPosition; // 1-based lines of the window's own Left and Top
-    for (const FormProperty &property : parsed.root->properties) {
+    for (const DescriptionProperty &property : parsed.root->properties) {
         if (property.name == u"Left" || property.name == u"Top")
             windowPosition.insert(property.line);
     }

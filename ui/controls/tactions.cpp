@@ -1,6 +1,6 @@
 #include "ui/controls/tactions.h"
 
-QKeySequence KeySequenceOfShortCut(int shortCut)
+QKeySequence keySequenceOfShortCut(int shortCut)
 {
     const int virtualKey = shortCut & 0xFF;
     int key = 0;
@@ -69,7 +69,7 @@ void TAction::setChecked(bool checked)
     setField(m_checked, checked);
 }
 
-bool TAction::Execute()
+bool TAction::execute()
 {
     if (!m_enabled)
         return false;

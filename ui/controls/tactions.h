@@ -8,10 +8,10 @@
 // (letters 0x41-0x5A, digits 0x30-0x39, F1-F12 0x70-0x7B) plus 0x2000 for Shift, 0x4000 for
 // Ctrl and 0x8000 for Alt ("ShortCut = 16464" is Ctrl+P). 0 and other keys give no
 // combination.
-QKeySequence KeySequenceOfShortCut(int shortCut);
+QKeySequence keySequenceOfShortCut(int shortCut);
 
 // A named command with a caption, hint and enabled state; menu items bound to it show its
-// caption and run it. Execute() raises OnExecute with the action as sender.
+// caption and run it. execute() raises OnExecute with the action as sender.
 class TAction : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     void setShortCut(int shortCut);
 
     // Raises OnExecute when the action is enabled; true when it ran.
-    Q_INVOKABLE bool Execute();
+    Q_INVOKABLE bool execute();
 
 signals:
     void OnExecute(QObject *Sender);
@@ -99,7 +99,7 @@ public:
     void setWidth(int width) { m_width = width; }
     int Height() const { return m_height; }
     void setHeight(int height) { m_height = height; }
-    int Count() const { return 0; }
+    int count() const { return 0; }
 
 private:
     int m_width = 16;

@@ -73,7 +73,7 @@ TRect TCustomPanel::alignRect() const
     return rect;
 }
 
-void TCustomPanel::Loaded()
+void TCustomPanel::loaded()
 {
     endLoading();
     realign();

@@ -43,7 +43,7 @@ public:
     // The rectangle (client coordinates, right/bottom exclusive) in which aligned
     // children are placed. The base insets the client rectangle by the bevels.
     virtual void AdjustClientRect(TRect &rect) const;
-    Q_INVOKABLE void Loaded();
+    Q_INVOKABLE void loaded();
 
     // TAlignHost
     QWidget *hostWidget() const override { return const_cast<TCustomPanel *>(this); }

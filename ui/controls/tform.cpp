@@ -217,14 +217,14 @@ void TForm::setModalResult(int result)
         m_modalLoop->quit();
 }
 
-void TForm::Loaded()
+void TForm::loaded()
 {
     m_loading = false;
     layoutChrome();
     applyTabOrder();
 }
 
-void TForm::DoCreate()
+void TForm::doCreate()
 {
     emit OnCreate(this);
 }
@@ -270,7 +270,7 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         if (m_loading)
-            Loaded();
+            loaded();
         if (!m_shownBefore &&
             (m_position == Vcl::poScreenCenter || m_position == Vcl::poDesktopCenter ||
              m_position == Vcl::poMainFormCenter || m_position == Vcl::poOwnerFormCenter)) {
@@ -329,7 +329,7 @@ void TForm::hideEvent(QHideEvent *event)
         m_modalLoop->quit();
 }
 
-int TForm::ShowModal()
+int TForm::showModal()
 {
     // The window that was active gets the activation back when this one closes (its
     // focused control keeps the focus and is not entered again).

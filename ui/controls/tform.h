@@ -42,8 +42,8 @@ private:
 // The window base: a top-level window with an optional menu bar at the top and the client
 // area below it. ClientWidth and ClientHeight give the client area's size; with a fixed
 // border style the window cannot be resized. OnShow is raised each time the window is
-// about to be shown, OnClose whenever it closes (by any path), OnCreate by DoCreate()
-// once the window's components exist. ShowModal() shows the window modally until a
+// about to be shown, OnClose whenever it closes (by any path), OnCreate by doCreate()
+// once the window's components exist. showModal() shows the window modally until a
 // modal result is set (e.g. by a TFlatButton) or the window is closed.
 class TForm : public QWidget
 {
@@ -104,7 +104,7 @@ public:
     QObject *Menu() const;
     void setMenu(QObject *menu);
     int ModalResult() const { return m_modalResult; }
-    // Setting a result other than 0 ends a running ShowModal().
+    // Setting a result other than 0 ends a running showModal().
     void setModalResult(int result);
     bool ShowHint() const { return m_showHint; }
     void setShowHint(bool show) { m_showHint = show; }
@@ -127,14 +127,12 @@ public:
 
     // Ends loading: aligns the controls and sets the tab order (controls by TabOrder
     // within each container, containers in their own TabOrder).
-    Q_INVOKABLE void Loaded();
+    Q_INVOKABLE void loaded();
     bool isLoading() const { return m_loading; }
     // Raises OnCreate; called once the window's components exist.
-    void DoCreate();
+    void doCreate();
     // Shows the window modally and returns the modal result.
-    int ShowModal();
-    // Closes the window (OnClose is raised).
-    Q_INVOKABLE void Close() { close(); }
+    int showModal();
     // The focusable controls in tab order.
     QList<QWidget *> tabOrderControls() const;
 

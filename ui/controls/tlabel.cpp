@@ -97,7 +97,7 @@ void TLabel::updateQtText()
         setText(QString(m_caption).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
-void TLabel::Loaded()
+void TLabel::loaded()
 {
     endLoading();
     adjustBounds();

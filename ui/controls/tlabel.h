@@ -55,7 +55,7 @@ public:
     QObject *FocusControl() const { return m_focusControl; }
     void setFocusControl(QObject *control);
 
-    Q_INVOKABLE void Loaded();
+    Q_INVOKABLE void loaded();
 
 signals:
     void OnClick(QObject *Sender);

@@ -39,7 +39,7 @@ TMenuItem::TMenuItem(QObject *parent) : QObject(parent), m_qaction(new QAction(t
     connect(m_qaction, &QAction::triggered, this, [this] {
         // Qt toggles checkable actions on a click; the item's own state decides.
         applyState();
-        Click();
+        click();
     });
     if (auto *menu = qobject_cast<TMainMenu *>(parent))
         menu->addChildItem(this);
@@ -107,7 +107,7 @@ void TMenuItem::syncFromAction()
     m_enabled = m_boundAction->Enabled();
     m_visible = m_boundAction->Visible();
     m_checked = m_boundAction->Checked();
-    m_qaction->setShortcut(KeySequenceOfShortCut(m_boundAction->ShortCut()));
+    m_qaction->setShortcut(keySequenceOfShortCut(m_boundAction->ShortCut()));
     applyState();
 }
 
@@ -199,12 +199,12 @@ void TMenuItem::applyState()
     m_qaction->setChecked(m_checked);
 }
 
-void TMenuItem::Click()
+void TMenuItem::click()
 {
     if (!m_enabled)
         return;
     if (m_boundAction)
-        m_boundAction->Execute();
+        m_boundAction->execute();
     else
         emit OnClick(this);
 }

@@ -57,9 +57,9 @@ public:
 
     // The items under this one, in order.
     QList<TMenuItem *> items() const;
-    int Count() const { return int(items().size()); }
+    int count() const { return int(items().size()); }
     // Runs the item as a click would.
-    Q_INVOKABLE void Click();
+    Q_INVOKABLE void click();
 
     // The Qt action shown in the parent menu; its menu() is the submenu, if any.
     QAction *qAction() const { return m_qaction; }

@@ -41,7 +41,7 @@ void TStatusPanel::setAlignment(Vcl::TAlignment alignment)
 
 TStatusPanels::TStatusPanels(QObject *parent) : TCollection(parent) {}
 
-void TStatusPanels::Clear()
+void TStatusPanels::clear()
 {
     const QList<TStatusPanel *> old = m_panels;
     m_panels.clear();
@@ -49,7 +49,7 @@ void TStatusPanels::Clear()
     emit changed();
 }
 
-QObject *TStatusPanels::Add()
+QObject *TStatusPanels::add()
 {
     auto *panel = new TStatusPanel(this);
     connect(panel, &TStatusPanel::changed, this, &TStatusPanels::changed);
@@ -111,8 +111,8 @@ QList<QRect> TStatusBar::panelRects() const
         return rects;
     }
     int x = kMargin;
-    for (int i = 0; i < m_panels->Count(); ++i) {
-        const bool last = i == m_panels->Count() - 1;
+    for (int i = 0; i < m_panels->count(); ++i) {
+        const bool last = i == m_panels->count() - 1;
         const int panelRight = last ? right : qMin(right, x + m_panels->panel(i)->Width());
         rects.append(QRect(x, top, qMax(0, panelRight - x), qMax(0, bottom - top)));
         x = panelRight + kPanelGap;

@@ -45,11 +45,11 @@ class TStatusPanels : public TCollection
 public:
     explicit TStatusPanels(QObject *parent = nullptr);
 
-    Q_INVOKABLE void Clear() override;
-    Q_INVOKABLE QObject *Add() override;
-    int Count() const override { return int(m_panels.size()); }
-    QObject *Item(int index) const override { return panel(index); }
-    const QMetaObject *ItemMetaObject() const override { return &TStatusPanel::staticMetaObject; }
+    Q_INVOKABLE void clear() override;
+    Q_INVOKABLE QObject *add() override;
+    int count() const override { return int(m_panels.size()); }
+    QObject *item(int index) const override { return panel(index); }
+    const QMetaObject *itemMetaObject() const override { return &TStatusPanel::staticMetaObject; }
     TStatusPanel *panel(int index) const;
 
 signals:

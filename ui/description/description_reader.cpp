@@ -1,6 +1,6 @@
 #include "ui/description/description_reader.h"
 
-#include "core/window_description/form_parser.h"
+#include "core/window_description/description_parser.h"
 #include "ui/description/component_registry.h"
 #include "ui/description/description_values.h"
 #include "ui/foundation/tcollection.h"
@@ -91,7 +91,7 @@ public:
         }
     }
 
-    void read(const FormObject &description)
+    void read(const DescriptionObject &description)
     {
         m_rootName = description.name;
         readComponent(description, nullptr, true);
@@ -112,7 +112,7 @@ private:
             {kind, context.component, context.setting, name, 0}, detail, context.line};
     }
 
-    void readComponent(const FormObject &entry, QObject *parent, bool isRoot)
+    void readComponent(const DescriptionObject &entry, QObject *parent, bool isRoot)
     {
         QObject *component = nullptr;
         if (isRoot) {
@@ -134,11 +134,11 @@ private:
             m_read.append(component);
         }
         applySettings({component, component->metaObject()}, entry.name, entry.properties, {}, true);
-        for (const FormObject &child : entry.children)
+        for (const DescriptionObject &child : entry.children)
             readComponent(child, component, false);
     }
 
-    QObject *createComponent(const FormObject &entry, QObject *parent)
+    QObject *createComponent(const DescriptionObject &entry, QObject *parent)
     {
         QObject *component = m_registry ? m_registry->create(entry.className, parent) : nullptr;
         if (!component)
@@ -154,15 +154,16 @@ private:
     // ownerIsComponent: the settings belong to a component itself (not to an item of a
     // collection), which is where a list's ItemIndex is held back.
     void applySettings(SettingOwner owner, const QString &component,
-                       const QList<FormProperty> &settings, const QString &prefix,
+                       const QList<DescriptionProperty> &settings, const QString &prefix,
                        bool ownerIsComponent)
     {
-        for (const FormProperty &setting : settings)
+        for (const DescriptionProperty &setting : settings)
             applySetting(owner, component, setting, prefix, ownerIsComponent);
     }
 
-    void applySetting(SettingOwner owner, const QString &component, const FormProperty &setting,
-                      const QString &prefix, bool ownerIsComponent)
+    void applySetting(SettingOwner owner, const QString &component,
+                      const DescriptionProperty &setting, const QString &prefix,
+                      bool ownerIsComponent)
     {
         const SettingContext context{component, prefix + setting.name, setting.name, setting.line};
         const QStringList path = setting.name.split(QLatin1Char('.'));
@@ -223,8 +224,8 @@ private:
         return {};
     }
 
-    void applyProperty(SettingOwner owner, const QMetaProperty &property, const FormValue &value,
-                       const SettingContext &context, bool heldBack)
+    void applyProperty(SettingOwner owner, const QMetaProperty &property,
+                       const DescriptionValue &value, const SettingContext &context, bool heldBack)
     {
         if (isObjectPointer(property)) {
             applyObjectSetting(owner, property, value, context);
@@ -234,7 +235,7 @@ private:
             fail(context, Kind::SettingNotFound, context.written,
                  QStringLiteral("setting '%1' of %2 is read-only")
                      .arg(QString::fromLatin1(property.name()), className(owner.meta)));
-        const DescriptionValue converted = convertDescriptionValue(value, property);
+        const ConvertedValue converted = convertDescriptionValue(value, property);
         if (!converted.fits())
             fail(context, Kind::InvalidValue, {}, converted.problem);
         const bool binary = property.metaType().id() == QMetaType::QByteArray;
@@ -282,16 +283,16 @@ private:
     // A QObject-pointer setting holds either a collection, replaced whole, or a reference
     // to another component by name, resolved once the whole description is read.
     void applyObjectSetting(SettingOwner owner, const QMetaProperty &property,
-                            const FormValue &value, const SettingContext &context)
+                            const DescriptionValue &value, const SettingContext &context)
     {
-        if (value.kind() == FormValue::Kind::Collection) {
+        if (value.kind() == DescriptionValue::Kind::Collection) {
             readCollection(owner, property, value, context);
             return;
         }
-        if (value.kind() != FormValue::Kind::Identifier)
+        if (value.kind() != DescriptionValue::Kind::Identifier)
             fail(context, Kind::InvalidValue, {},
                  QStringLiteral("expected the name of a component or a collection, found %1")
-                     .arg(FormValue::kindName(value.kind())));
+                     .arg(DescriptionValue::kindName(value.kind())));
         if (!property.isWritable())
             fail(context, Kind::SettingNotFound, context.written,
                  QStringLiteral("setting '%1' of %2 is read-only")
@@ -299,8 +300,8 @@ private:
         m_references.append({owner.object, property, value.text(), context});
     }
 
-    void readCollection(SettingOwner owner, const QMetaProperty &property, const FormValue &value,
-                        const SettingContext &context)
+    void readCollection(SettingOwner owner, const QMetaProperty &property,
+                        const DescriptionValue &value, const SettingContext &context)
     {
         if (!owner.object)
             fail(context, Kind::InvalidValue, {},
@@ -311,9 +312,9 @@ private:
             fail(context, Kind::InvalidValue, {},
                  QStringLiteral("setting '%1' is not a collection").arg(context.setting));
 
-        const QList<FormCollectionItem> &items = value.items();
+        const QList<DescriptionCollectionItem> &items = value.items();
         if (m_mode == DescriptionReadMode::Check) {
-            const QMetaObject *itemMeta = collection->ItemMetaObject();
+            const QMetaObject *itemMeta = collection->itemMetaObject();
             if (!itemMeta && !items.isEmpty())
                 fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the class of the items of '%1' is unknown")
@@ -323,9 +324,9 @@ private:
                               itemPrefix(context, i), false);
             return;
         }
-        collection->Clear();
+        collection->clear();
         for (qsizetype i = 0; i < items.size(); ++i) {
-            QObject *item = collection->Add();
+            QObject *item = collection->add();
             if (!item)
                 fail(context, Kind::InvalidValue, {},
                      QStringLiteral("the collection '%1' made no item").arg(context.setting));
@@ -341,13 +342,13 @@ private:
 
     // Resolves the handler once; a name the window lacks is an error. A re-read replaces
     // the earlier binding of the event to the window instead of adding a second one.
-    void bindEvent(SettingOwner owner, const QMetaMethod &signal, const FormValue &value,
+    void bindEvent(SettingOwner owner, const QMetaMethod &signal, const DescriptionValue &value,
                    const SettingContext &context)
     {
-        if (value.kind() != FormValue::Kind::Identifier)
+        if (value.kind() != DescriptionValue::Kind::Identifier)
             fail(context, Kind::InvalidValue, {},
                  QStringLiteral("expected the name of a handler, found %1")
-                     .arg(FormValue::kindName(value.kind())));
+                     .arg(DescriptionValue::kindName(value.kind())));
         const QMetaObject *rootMeta = m_root->metaObject();
         const QByteArray signature = QMetaObject::normalizedSignature(
             (value.text() + QStringLiteral("(QObject*)")).toLatin1());
@@ -408,7 +409,7 @@ private:
     void notifyLoaded()
     {
         for (QObject *component : std::as_const(m_read)) {
-            const int index = component->metaObject()->indexOfMethod("Loaded()");
+            const int index = component->metaObject()->indexOfMethod("loaded()");
             if (index >= 0)
                 component->metaObject()->method(index).invoke(component, Qt::DirectConnection);
         }
@@ -427,7 +428,7 @@ private:
 
 } // namespace
 
-DescriptionReadResult readDescription(QObject *root, const FormObject &description,
+DescriptionReadResult readDescription(QObject *root, const DescriptionObject &description,
                                       DescriptionReadMode mode, const ComponentRegistry *registry)
 {
     try {
@@ -441,7 +442,7 @@ DescriptionReadResult readDescription(QObject *root, const FormObject &descripti
 DescriptionReadResult readDescription(QObject *root, QStringView text, DescriptionReadMode mode,
                                       const ComponentRegistry *registry)
 {
-    const FormParseResult parsed = parseWindowDescription(text);
+    const WindowDescriptionParseResult parsed = parseWindowDescription(text);
     if (!parsed.ok()) {
         DescriptionFault fault;
         fault.kind = Kind::StreamFormat;

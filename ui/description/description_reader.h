@@ -24,7 +24,7 @@
 // A setting named like a signal of the component ("OnChange") binds that event to the
 // root's handler slot of that name taking (QObject *), replacing an earlier binding.
 // A component's ItemIndex is held back and applied after the read unless it is -1.
-// After the read, Loaded() is invoked on the root and then on every component read,
+// After the read, loaded() is invoked on the root and then on every component read,
 // where the class declares it as Q_INVOKABLE.
 //
 // Binary settings of a sub-object (a picture) are checked for decoding: a class declaring
@@ -43,7 +43,7 @@
 
 class ComponentRegistry;
 class QObject;
-struct FormObject;
+struct DescriptionObject;
 
 enum class DescriptionReadMode { Create, AsInherited, Check };
 
@@ -80,8 +80,8 @@ struct DescriptionReadResult
 };
 
 // `registry` is needed in Create mode only. A failed read stops at the fault: what was
-// applied before stays applied, references are not resolved and Loaded() is not called.
-DescriptionReadResult readDescription(QObject *root, const FormObject &description,
+// applied before stays applied, references are not resolved and loaded() is not called.
+DescriptionReadResult readDescription(QObject *root, const DescriptionObject &description,
                                       DescriptionReadMode mode,
                                       const ComponentRegistry *registry = nullptr);
 

@@ -1,6 +1,6 @@
 #include "ui/description/description_values.h"
 
-#include "core/window_description/form_tree.h"
+#include "core/window_description/description_tree.h"
 #include "ui/foundation/vcl_types.h"
 
 #include <QMetaEnum>
@@ -12,21 +12,21 @@
 
 namespace {
 
-DescriptionValue mismatch(const QString &expected, const FormValue &value)
+ConvertedValue mismatch(const QString &expected, const DescriptionValue &value)
 {
-    return {
-        {},
-        QStringLiteral("expected %1, found %2").arg(expected, FormValue::kindName(value.kind()))};
+    return {{},
+            QStringLiteral("expected %1, found %2")
+                .arg(expected, DescriptionValue::kindName(value.kind()))};
 }
 
-DescriptionValue fits(QVariant value)
+ConvertedValue fits(QVariant value)
 {
     return {std::move(value), {}};
 }
 
 // An enum or flags value as a variant of the property's own enum type, so the setter
 // receives exactly its type. The integer is stored in the enum's size.
-DescriptionValue enumVariant(QMetaType type, qint64 raw)
+ConvertedValue enumVariant(QMetaType type, qint64 raw)
 {
     QVariant variant(type);
     void *data = variant.data();
@@ -55,12 +55,12 @@ DescriptionValue enumVariant(QMetaType type, qint64 raw)
     return fits(std::move(variant));
 }
 
-DescriptionValue convertEnum(const FormValue &value, const QMetaProperty &property)
+ConvertedValue convertEnum(const DescriptionValue &value, const QMetaProperty &property)
 {
     const QMetaEnum enumerator = property.enumerator();
     const QString typeName = QString::fromLatin1(enumerator.name());
     if (enumerator.isFlag()) {
-        if (value.kind() != FormValue::Kind::Set)
+        if (value.kind() != DescriptionValue::Kind::Set)
             return mismatch(QStringLiteral("a set of %1").arg(typeName), value);
         qint64 bits = 0;
         for (const QString &name : value.list()) {
@@ -72,7 +72,7 @@ DescriptionValue convertEnum(const FormValue &value, const QMetaProperty &proper
         }
         return enumVariant(property.metaType(), bits);
     }
-    if (value.kind() != FormValue::Kind::Identifier)
+    if (value.kind() != DescriptionValue::Kind::Identifier)
         return mismatch(QStringLiteral("a value of %1").arg(typeName), value);
     bool known = false;
     const int number = enumerator.keyToValue(value.text().toLatin1().constData(), &known);
@@ -81,9 +81,9 @@ DescriptionValue convertEnum(const FormValue &value, const QMetaProperty &proper
     return enumVariant(property.metaType(), number);
 }
 
-template <typename T> DescriptionValue convertInteger(const FormValue &value)
+template <typename T> ConvertedValue convertInteger(const DescriptionValue &value)
 {
-    if (value.kind() != FormValue::Kind::Integer)
+    if (value.kind() != DescriptionValue::Kind::Integer)
         return mismatch(QStringLiteral("a number"), value);
     const qint64 n = value.toInteger();
     if constexpr (std::is_same_v<T, quint64>) {
@@ -98,13 +98,13 @@ template <typename T> DescriptionValue convertInteger(const FormValue &value)
 
 // A colour is a name (clBtnFace, clBlack) or a number; numbers are the 32-bit pattern,
 // so both $FF00000F and -16777201 give the button-face system colour.
-DescriptionValue convertColor(const FormValue &value)
+ConvertedValue convertColor(const DescriptionValue &value)
 {
     TColor color;
-    if (value.kind() == FormValue::Kind::Identifier) {
+    if (value.kind() == DescriptionValue::Kind::Identifier) {
         if (!TColor::fromString(value.text(), &color))
             return {{}, QStringLiteral("'%1' is not a colour name").arg(value.text())};
-    } else if (value.kind() == FormValue::Kind::Integer) {
+    } else if (value.kind() == DescriptionValue::Kind::Integer) {
         const qint64 n = value.toInteger();
         if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max())
             return {{}, QStringLiteral("%1 is out of the colour range").arg(n)};
@@ -117,7 +117,7 @@ DescriptionValue convertColor(const FormValue &value)
 
 } // namespace
 
-DescriptionValue convertDescriptionValue(const FormValue &value, const QMetaProperty &property)
+ConvertedValue convertDescriptionValue(const DescriptionValue &value, const QMetaProperty &property)
 {
     if (property.isEnumType())
         return convertEnum(value, property);
@@ -128,7 +128,7 @@ DescriptionValue convertDescriptionValue(const FormValue &value, const QMetaProp
 
     switch (type.id()) {
     case QMetaType::Bool:
-        if (value.kind() == FormValue::Kind::Identifier) {
+        if (value.kind() == DescriptionValue::Kind::Identifier) {
             if (value.text().compare(u"True", Qt::CaseInsensitive) == 0)
                 return fits(true);
             if (value.text().compare(u"False", Qt::CaseInsensitive) == 0)
@@ -148,15 +148,15 @@ DescriptionValue convertDescriptionValue(const FormValue &value, const QMetaProp
     case QMetaType::UShort:
         return convertInteger<ushort>(value);
     case QMetaType::QString:
-        if (value.kind() != FormValue::Kind::String)
+        if (value.kind() != DescriptionValue::Kind::String)
             return mismatch(QStringLiteral("a string"), value);
         return fits(value.text());
     case QMetaType::QStringList:
-        if (value.kind() != FormValue::Kind::StringList)
+        if (value.kind() != DescriptionValue::Kind::StringList)
             return mismatch(QStringLiteral("a list of strings"), value);
         return fits(value.list());
     case QMetaType::QByteArray:
-        if (value.kind() != FormValue::Kind::Binary)
+        if (value.kind() != DescriptionValue::Kind::Binary)
             return mismatch(QStringLiteral("binary data"), value);
         return fits(value.bytes());
     default:

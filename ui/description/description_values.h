@@ -7,10 +7,10 @@
 #include <QString>
 #include <QVariant>
 
-class FormValue;
+class DescriptionValue;
 class QMetaProperty;
 
-struct DescriptionValue
+struct ConvertedValue
 {
     QVariant value;
     QString problem; // empty when the value fits
@@ -18,4 +18,5 @@ struct DescriptionValue
     bool fits() const { return problem.isEmpty(); }
 };
 
-DescriptionValue convertDescriptionValue(const FormValue &value, const QMetaProperty &property);
+ConvertedValue convertDescriptionValue(const DescriptionValue &value,
+                                       const QMetaProperty &property);

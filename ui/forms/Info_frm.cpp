@@ -8,7 +8,7 @@
 #include "ui/description/description_reader.h"
 #include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
-#include "ui/forms/form_loading.h"
+#include "ui/forms/window_building.h"
 
 #include <thermexa_version.h>
 
@@ -17,7 +17,7 @@ namespace {
 // Shown instead of text 5001, which the window never uses.
 const QString productVersionText = QStringLiteral("Version: " THERMEXA_VERSION);
 
-void ShowTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
+void showTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
 {
     QString date;
     QString version;
@@ -33,7 +33,7 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
 {
     // Shown modally over the main window: a dialog to assistive technology.
     setAccessibleKind(AccessibleKind::Dialog);
-    const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmInfo"));
+    const DescriptionReadResult built = buildWindow(*this, QStringLiteral("TfrmInfo"));
     if (!built)
         qFatal("The information window cannot be built: %s (%s)",
                qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
@@ -47,7 +47,7 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
     lblKDate = findComponent<TLabel>(this, "lblKDate");
     lblPAVersion = findComponent<TLabel>(this, "lblPAVersion");
     lblPADate = findComponent<TLabel>(this, "lblPADate");
-    DoCreate();
+    doCreate();
 }
 
 void TfrmInfo::FormShow(QObject * /*Sender*/)
@@ -56,9 +56,9 @@ void TfrmInfo::FormShow(QObject * /*Sender*/)
     lblProductVersion->setCaption(productVersionText);
     lblProgrammer->setCaption(LoadText(TextId::CreditLine));
     const MainTables *tables = FTables ? FTables() : nullptr;
-    ShowTableInfo(tables ? &tables->grdDeltaL : nullptr, lblLVersion, lblLDate);
-    ShowTableInfo(tables ? &tables->grdDeltaK : nullptr, lblKVersion, lblKDate);
-    ShowTableInfo(tables ? &tables->grdDeltaPA : nullptr, lblPAVersion, lblPADate);
+    showTableInfo(tables ? &tables->grdDeltaL : nullptr, lblLVersion, lblLDate);
+    showTableInfo(tables ? &tables->grdDeltaK : nullptr, lblKVersion, lblKDate);
+    showTableInfo(tables ? &tables->grdDeltaPA : nullptr, lblPAVersion, lblPADate);
 }
 
 void TfrmInfo::Image1Click(QObject * /*Sender*/) {}

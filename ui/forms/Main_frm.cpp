@@ -23,9 +23,9 @@
 #include "ui/forms/desktop_document_opener.h"
 #include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
-#include "ui/forms/form_loading.h"
 #include "ui/forms/language_switch.h"
 #include "ui/forms/result_sheet.h"
+#include "ui/forms/window_building.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -47,17 +47,17 @@ class PresentingReporter final : public TableLoadReporter
 {
 public:
     PresentingReporter(QWidget *parent, const ErrorPresenter &present)
-        : FParent(parent), FPresent(present)
+        : m_parent(parent), m_present(present)
     {
     }
     void reportError(TableLoadFault fault, const QString &fileName) override
     {
-        FPresent(FParent, tableLoadErrorText(fault, fileName));
+        m_present(m_parent, tableLoadErrorText(fault, fileName));
     }
 
 private:
-    QWidget *FParent;
-    const ErrorPresenter &FPresent;
+    QWidget *m_parent;
+    const ErrorPresenter &m_present;
 };
 
 } // namespace
@@ -69,7 +69,7 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
       FOpenRememberedLanguage(std::move(openRememberedLanguage)),
       FDocumentOpener(std::move(documentOpener))
 {
-    const DescriptionReadResult built = buildForm(*this, QStringLiteral("TfrmMain"));
+    const DescriptionReadResult built = buildWindow(*this, QStringLiteral("TfrmMain"));
     if (!built)
         qFatal("The main window cannot be built: %s (%s)",
                qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
@@ -86,15 +86,15 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
     stbMain = findComponent<TStatusBar>(this, "stbMain");
     mniSprache = findComponent<TMenuItem>(this, "mniSprache");
     lblEmpfehlungen = findComponent<TLabel>(this, "lblEmpfehlungen");
-    KeepExitMarkedInTheFileMenu();
+    keepExitMarkedInTheFileMenu();
 
     // The creation event runs once all components of the description exist.
-    DoCreate();
+    doCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::KeepExitMarkedInTheFileMenu()
+void TfrmMain::keepExitMarkedInTheFileMenu()
 {
     // Opened from the keyboard, a menu marks its first item. "Beenden" was the File menu's
     // only item before printing and copying joined it above, and Alt+D, Enter closed the
@@ -115,7 +115,7 @@ void TfrmMain::KeepExitMarkedInTheFileMenu()
     });
 }
 
-std::shared_ptr<DocumentOpener> TfrmMain::DesktopOpener()
+std::shared_ptr<DocumentOpener> TfrmMain::desktopOpener()
 {
     return std::make_shared<DesktopDocumentOpener>();
 }
@@ -129,10 +129,10 @@ void TfrmMain::FormCreate(QObject * /*Sender*/)
 {
     FExeDir = exeDirFromApplicationPath(FApplicationFilePath);
     BuildLanguageMenu();
-    SetLanguage(StartLanguage());
+    SetLanguage(startLanguage());
     FSeparator = QStringLiteral(";");
-    LoadTables();
-    FillSelectionLists();
+    loadTables();
+    fillSelectionLists();
 }
 
 void TfrmMain::BuildLanguageMenu()
@@ -151,7 +151,7 @@ void TfrmMain::BuildLanguageMenu()
     }
 }
 
-qint32 TfrmMain::StartLanguage() const
+qint32 TfrmMain::startLanguage() const
 {
     const qint32 remembered = FOpenRememberedLanguage()->read();
     return remembered != 0 ? remembered : systemDefaultLocaleIdentifier();
@@ -200,20 +200,20 @@ QString TfrmMain::GetRecommendationFile() const
     return ::GetRecommendationFile(FApplicationFilePath, CurrentLanguage());
 }
 
-void TfrmMain::StoreLanguage()
+void TfrmMain::storeLanguage()
 {
     if (!FOpenRememberedLanguage()->store(CurrentLanguage()))
         FShowError(this, languageStoreFailedText());
 }
 
-void TfrmMain::LoadTables()
+void TfrmMain::loadTables()
 {
     FTables = std::make_unique<MainTables>();
     PresentingReporter reporter(this, FShowError);
     loadMainTables(*FTables, FExeDir, FSeparator.at(0), reporter);
 }
 
-void TfrmMain::FillSelectionLists()
+void TfrmMain::fillSelectionLists()
 {
     const QLocale locale = listCollationLocale();
     ComboSelectionList temperatures(*cmbTD);
@@ -235,7 +235,7 @@ void TfrmMain::FormShow(QObject *Sender)
 
 void TfrmMain::FormClose(QObject * /*Sender*/)
 {
-    StoreLanguage();
+    storeLanguage();
     FTables.reset();
 }
 
@@ -253,7 +253,7 @@ struct TfrmMain::ShownValues
 // The lists' texts and what the calculation makes of them with the regional decimal
 // separator; without Tables every result is 0, as the window shows before its first
 // calculation.
-TfrmMain::ShownValues TfrmMain::CurrentValues() const
+TfrmMain::ShownValues TfrmMain::currentValues() const
 {
     ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
                        {}};
@@ -262,17 +262,17 @@ TfrmMain::ShownValues TfrmMain::CurrentValues() const
     return values;
 }
 
-ResultReport TfrmMain::CurrentReport() const
+ResultReport TfrmMain::currentReport() const
 {
-    const ShownValues values = CurrentValues();
-    return BuildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
+    const ShownValues values = currentValues();
+    return buildResultReport(values.selections, values.results, QLocale().decimalPoint(), LoadText);
 }
 
-void TfrmMain::PrintResultSheetTo(QPagedPaintDevice &device)
+void TfrmMain::printResultSheetTo(QPagedPaintDevice &device)
 {
     const ResultSheet sheet =
-        CollectResultSheet(CurrentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
-    if (!PrintResultSheet(device, sheet))
+        collectResultSheet(currentReport(), FTables.get(), QDateTime::currentDateTime(), QLocale());
+    if (!printResultSheet(device, sheet))
         FShowError(this, sheetNotPrintedText());
 }
 
@@ -284,20 +284,20 @@ void TfrmMain::actPrintExecute(QObject * /*Sender*/)
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PrintResultSheetTo(printer);
+        printResultSheetTo(printer);
 }
 
 void TfrmMain::actCopyExecute(QObject * /*Sender*/)
 {
     QGuiApplication::clipboard()->setText(
-        ResultReportText(CurrentReport(), QLocale().decimalPoint()));
+        resultReportText(currentReport(), QLocale().decimalPoint()));
 }
 
 void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
 {
     if (!FTables)
         return;
-    const ExpansionResults results = CurrentValues().results;
+    const ExpansionResults results = currentValues().results;
     lblDL->setCaption(results.nozzleLengthText);
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
@@ -316,7 +316,7 @@ void TfrmMain::cmbAuswahlEnter(QObject *Sender)
 void TfrmMain::actInfoExecute(QObject * /*Sender*/)
 {
     if (TfrmInfo *info = FInfoWindow ? FInfoWindow() : nullptr)
-        info->ShowModal();
+        info->showModal();
 }
 
 void TfrmMain::lblEmpfehlungenClick(QObject * /*Sender*/)

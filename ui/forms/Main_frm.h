@@ -1,37 +1,16 @@
 #pragma once
 
-// The main window, and how the program's pieces meet.
+// The main window: the five lists, the four results, the drawing, the menus and the
+// recommendation link. How it meets the other pieces at start-up, on a change of a list, on a
+// language switch, when printing and at the end is told once, in README.md ("How the pieces
+// meet").
 //
-// main() creates TfrmMain. Its constructor builds the window from the built-in description
-// (ui/forms/form_loading.h; a language module that is already active is applied on top) and
-// then raises OnCreate, which runs FormCreate:
-//   1. FExeDir from the executable's path;
-//   2.-4. the language menu from "Language.ini", the remembered (or the system's) language,
-//      activated through SetLanguage: the language module is found and read whole
-//      (i18n/language_module.h), checked against the windows of ui/forms/program_windows.h
-//      and made the active resource module (ui/forms/language_switch.h); every open window
-//      is then re-read from the active module's descriptions. The active module answers
-//      every text and description lookup (core/text_resources.h); the built-in module, which
-//      holds the German texts and descriptions, is one like any other. CurrentLanguage is
-//      the active module's language from then on (0 before), and the toolkit's own texts
-//      (the print dialog, the key names beside menu items) follow it
-//      (i18n/toolkit_translation.h). A module that is not taken is reported in an error box,
-//      and why in the log category "thermexa.language". The recommendation link is then
-//      shown or hidden (i18n/recommendation_document.h);
-//   5. FSeparator ";";
-//   6. the three Tables loaded from the table files beside the executable (core/main_tables.h),
-//      each failure shown in an error box;
-//   7. the five lists filled from the Tables (core/selection_lists.h).
-// main() hands over how to build the information window (TfrmInfo), which is built the first
-// time "Info" asks for it, and shows this window:
-// FormShow runs the first calculation, so the result fields never show their placeholders.
-// From then on every user change of a list runs cmbAuswahlChange, which hands the five list
-// texts and the Tables to the pure calculation (core/expansion_calculation.h) and writes the
-// four formatted results. "Drucken…" (Ctrl+P) prints those values on a result sheet
-// (ui/forms/result_sheet.h) through the print dialog, which also writes PDF files;
-// "Ergebnisse kopieren" (Ctrl+C) puts them on the clipboard as tab-separated lines
-// (core/result_report.h). Closing the window by any path runs FormClose: the active language
-// is remembered, the Tables are released, and the program ends.
+// Its contract: the constructor builds the window from its description (a built-in
+// description that cannot be read ends the program) and runs FormCreate before it returns (the
+// language menu, the remembered or the system's language, FSeparator, the three Tables, the five
+// lists), reporting every failure through `showError` and going on; FormShow runs the first
+// calculation; every change of a list computes and shows the results again; closing the window by
+// any path runs FormClose, which remembers the active language and releases the Tables.
 
 #include "i18n/remembered_language.h"
 #include "ui/controls/tform.h"
@@ -67,7 +46,7 @@ public:
     // recommendation document (the desktop's viewer in the program).
     explicit TfrmMain(const QString &applicationFilePath, ErrorPresenter showError = showErrorBox,
                       RememberedLanguageOpener openRememberedLanguage = openUserRememberedLanguage,
-                      std::shared_ptr<DocumentOpener> documentOpener = DesktopOpener(),
+                      std::shared_ptr<DocumentOpener> documentOpener = desktopOpener(),
                       QWidget *parent = nullptr);
     ~TfrmMain() override;
 
@@ -84,7 +63,7 @@ public:
     QString GetRecommendationFile() const;
 
     // The program's default for the constructor.
-    static std::shared_ptr<DocumentOpener> DesktopOpener();
+    static std::shared_ptr<DocumentOpener> desktopOpener();
 
     // The information window that actInfoExecute shows, asked for each time; the program
     // builds it on the first request, so that start-up does not wait for a window most
@@ -93,15 +72,15 @@ public:
 
     // The five chosen values and the four results as the window shows them, named in the
     // active language.
-    ResultReport CurrentReport() const;
+    ResultReport currentReport() const;
     // Prints the result sheet of what the window shows onto a printer or PDF writer; an
     // error box tells when the device cannot be painted on.
-    void PrintResultSheetTo(QPagedPaintDevice &device);
+    void printResultSheetTo(QPagedPaintDevice &device);
 
     // The Tables, from FormCreate to FormClose; null before and after.
-    const MainTables *Tables() const { return FTables.get(); }
-    const QString &ExeDir() const { return FExeDir; }
-    const QString &Separator() const { return FSeparator; }
+    const MainTables *tables() const { return FTables.get(); }
+    const QString &exeDir() const { return FExeDir; }
+    const QString &separator() const { return FSeparator; }
 
 public slots:
     // Handlers bound by the window description, in the order the window declares them.
@@ -120,13 +99,13 @@ public slots:
     void mniSprachenClick(QObject *Sender);
 
 private:
-    void KeepExitMarkedInTheFileMenu();
-    qint32 StartLanguage() const;
-    void StoreLanguage();
-    void LoadTables();
-    void FillSelectionLists();
+    void keepExitMarkedInTheFileMenu();
+    qint32 startLanguage() const;
+    void storeLanguage();
+    void loadTables();
+    void fillSelectionLists();
     struct ShownValues;
-    ShownValues CurrentValues() const;
+    ShownValues currentValues() const;
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;

@@ -17,7 +17,7 @@ void ComboSelectionList::setItemIndex(int index)
     m_combo.setItemIndex(index);
 }
 
-void ComboSelectionList::Clear()
+void ComboSelectionList::clear()
 {
     m_combo.setItems({});
 }
@@ -27,7 +27,7 @@ void ComboSelectionList::setItems(const QStringList &items)
     m_combo.setItems(items);
 }
 
-void ComboSelectionList::Append(const QString &item)
+void ComboSelectionList::append(const QString &item)
 {
     // A drop-down list selects the first item added to it when empty; the list builders'
     // lists keep their selection, so that choice is taken back.

@@ -14,9 +14,9 @@ public:
     QStringList Items() const override;
     int ItemIndex() const override;
     void setItemIndex(int index) override;
-    void Clear() override;
+    void clear() override;
     void setItems(const QStringList &items) override;
-    void Append(const QString &item) override;
+    void append(const QString &item) override;
 
 private:
     TFlatComboBox &m_combo;

@@ -146,7 +146,7 @@ FormRead ReadFormChain(const QMetaObject &windowClass, TForm &window)
 
 FormRead ReadFormResource(const QString &name, const ResourceModule *module, TForm &window)
 {
-    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
+    const std::shared_ptr<const ResourceModule> builtIn = builtInResourceModule();
     if (!module)
         module = builtIn.get();
     const std::optional<QString> description = module->description(name);

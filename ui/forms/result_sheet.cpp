@@ -53,13 +53,13 @@ class SheetPen
 {
 public:
     SheetPen(QPainter &painter, double dotsPerMillimetre)
-        : FPainter(painter), FScale(dotsPerMillimetre)
+        : m_painter(painter), m_scale(dotsPerMillimetre)
     {
     }
 
     QRectF box(double left, double top, double width, double height) const
     {
-        return {left * FScale, top * FScale, width * FScale, height * FScale};
+        return {left * m_scale, top * m_scale, width * m_scale, height * m_scale};
     }
 
     // One text in a box; `points` is the type size, `flags` Qt's alignment and wrap flags.
@@ -67,32 +67,32 @@ public:
               double points, bool bold = false, int flags = Qt::AlignLeft | Qt::AlignVCenter)
     {
         QFont font(sheetFamilies);
-        font.setPixelSize(qMax(1, qRound(points * millimetresPerPoint * FScale)));
+        font.setPixelSize(qMax(1, qRound(points * millimetresPerPoint * m_scale)));
         font.setBold(bold);
         // Any letter spacing keeps the shaper from joining letters into ligatures ("fi"),
         // so the texts of a PDF read back and copy letter by letter; 1/64 pixel is the
         // least the font engine keeps.
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
-        FPainter.setFont(font);
-        FPainter.setPen(Qt::black);
-        FPainter.drawText(box(left, top, width, height), flags, text);
+        m_painter.setFont(font);
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(box(left, top, width, height), flags, text);
     }
 
     void rule(double top)
     {
-        FPainter.setPen(QPen(Qt::black, 0.3 * FScale));
-        FPainter.drawLine(QPointF(sheetLeft * FScale, top * FScale),
-                          QPointF(sheetRight * FScale, top * FScale));
+        m_painter.setPen(QPen(Qt::black, 0.3 * m_scale));
+        m_painter.drawLine(QPointF(sheetLeft * m_scale, top * m_scale),
+                           QPointF(sheetRight * m_scale, top * m_scale));
     }
 
 private:
-    QPainter &FPainter;
-    double FScale;
+    QPainter &m_painter;
+    double m_scale;
 };
 
 } // namespace
 
-ResultSheet CollectResultSheet(const ResultReport &report, const MainTables *tables,
+ResultSheet collectResultSheet(const ResultReport &report, const MainTables *tables,
                                const QDateTime &printedAt, const QLocale &regional)
 {
     ResultSheet sheet;
@@ -122,14 +122,14 @@ ResultSheet CollectResultSheet(const ResultReport &report, const MainTables *tab
     return sheet;
 }
 
-QRectF ResultSheetDrawingRect(const QSizeF &drawingSize)
+QRectF resultSheetDrawingRect(const QSizeF &drawingSize)
 {
     const double height =
         drawingSize.isEmpty() ? 0.0 : drawingWidth * drawingSize.height() / drawingSize.width();
     return {drawingLeft, drawingTop, drawingWidth, height};
 }
 
-void PaintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultSheet &sheet)
+void paintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultSheet &sheet)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -170,7 +170,7 @@ void PaintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultS
 
     // The drawing, scaled once into its place; the printer or PDF keeps its resolution.
     if (!sheet.drawing.isNull()) {
-        const QRectF place = ResultSheetDrawingRect(sheet.drawing.size());
+        const QRectF place = resultSheetDrawingRect(sheet.drawing.size());
         painter.drawImage(pen.box(place.x(), place.y(), place.width(), place.height()),
                           sheet.drawing);
     }
@@ -196,7 +196,7 @@ void PaintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultS
     painter.restore();
 }
 
-bool PrintResultSheet(QPagedPaintDevice &device, const ResultSheet &sheet)
+bool printResultSheet(QPagedPaintDevice &device, const ResultSheet &sheet)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -205,6 +205,6 @@ bool PrintResultSheet(QPagedPaintDevice &device, const ResultSheet &sheet)
     // paper's corner, so the margins the device was given are stepped back over.
     const int resolution = device.logicalDpiX();
     painter.translate(-device.pageLayout().paintRectPixels(resolution).topLeft());
-    PaintResultSheet(painter, resolution / 25.4, sheet);
+    paintResultSheet(painter, resolution / 25.4, sheet);
     return painter.end();
 }

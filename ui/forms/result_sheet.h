@@ -53,19 +53,19 @@ struct ResultSheet
 // The sheet of `report` in the active language: texts from the active string table, the
 // tables' versions and dates (empty without tables), `printedAt` in the short date and time
 // format of `regional`, and the assembly drawing.
-ResultSheet CollectResultSheet(const ResultReport &report, const MainTables *tables,
+ResultSheet collectResultSheet(const ResultReport &report, const MainTables *tables,
                                const QDateTime &printedAt, const QLocale &regional);
 
 // Where the drawing stands, in millimetres from the paper's top-left corner: right of the
 // value columns, 88 mm wide and as high as its aspect ratio makes it, its left edge 102 mm
 // and its top 52 mm from the paper's edges. The whole sheet stays within 20 mm of the edges
 // of A4 and of US Letter paper.
-QRectF ResultSheetDrawingRect(const QSizeF &drawingSize);
+QRectF resultSheetDrawingRect(const QSizeF &drawingSize);
 
 // Paints the sheet with `painter`, whose coordinates are device pixels counted from the
 // paper's top-left corner, `dotsPerMillimetre` of them to the millimetre.
-void PaintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultSheet &sheet);
+void paintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultSheet &sheet);
 
 // Prints the sheet as one page on a printer or PDF writer, whatever margins it is set to;
 // false when the device cannot be painted on.
-bool PrintResultSheet(QPagedPaintDevice &device, const ResultSheet &sheet);
+bool printResultSheet(QPagedPaintDevice &device, const ResultSheet &sheet);

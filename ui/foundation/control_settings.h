@@ -72,11 +72,11 @@ public:
     bool ParentFont() const { return m_parentFont; }
     void setParentFont(bool fromParent);
 
-    // A control built from a description is loading until Loaded(): containers hold back
+    // A control built from a description is loading until loaded(): containers hold back
     // alignment and labels their auto-sizing, so the stored positions decide the order.
     void beginLoading() { m_loading = true; }
     bool isLoading() const { return m_loading; }
-    // Ends loading; the control's Loaded() calls it and then finishes its layout.
+    // Ends loading; the control's loaded() calls it and then finishes its layout.
     void endLoading() { m_loading = false; }
 
     QWidget *widget() const { return m_self; }

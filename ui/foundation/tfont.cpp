@@ -25,7 +25,7 @@ constexpr int kPixelsPerInch = 96;
 
 } // namespace
 
-void ensureKitFonts()
+void ensureControlFonts()
 {
     static bool done = false;
     if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -142,7 +142,7 @@ void narrowSynthesisedBold(QFont &font)
 
 QFont TFont::toQFont() const
 {
-    ensureKitFonts();
+    ensureControlFonts();
     QFont font(m_name);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);

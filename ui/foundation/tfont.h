@@ -64,7 +64,7 @@ private:
 // Makes the fonts the windows name reachable (see registerApplicationFonts) the first time
 // a font is turned into a Qt font. Safe to call repeatedly; does nothing without a
 // QGuiApplication.
-void ensureKitFonts();
+void ensureControlFonts();
 
 // Whether Qt draws the font's bold by emboldening the regular face (the family has no bold
 // face of its own).

@@ -13,7 +13,7 @@
 #include "ui/controls/tmenus.h"
 #include "ui/controls/tstatus_bar.h"
 #include "ui/description/component_registry.h"
-#include "ui/description/kit_components.h"
+#include "ui/description/control_classes.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -39,7 +39,7 @@ TEST(Form, ClientAreaLiesBelowTheMenuAndHoldsTheAlignedControls)
     bar->setBounds(0, 422, 742, 27);
     auto *rest = new TQmBorderPanel(form.clientArea());
     rest->setAlign(Vcl::alClient);
-    form.Loaded();
+    form.loaded();
     const int menuHeight = form.menuBar()->height();
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(form.menuBar()->geometry(), QRect(0, 0, 742, menuHeight));
@@ -100,11 +100,11 @@ TEST(Form, OnShowComesBeforeEachShowingAndOnCloseOnEveryClose)
     });
     QObject::connect(&form, &TForm::OnClose, [&] { events.append(QStringLiteral("close")); });
     QObject::connect(&form, &TForm::OnCreate, [&] { events.append(QStringLiteral("create")); });
-    form.DoCreate();
+    form.doCreate();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.show(); // already shown: nothing new
-    form.Close();
+    form.close();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.close();
@@ -137,7 +137,7 @@ TEST(Form, TabOrderFollowsTabOrderWithinEachContainer)
     list(selections, "cmbPA", 1);
     list(selections, "cmbAP", 2);
     new TLabel(selections); // not focusable
-    form.Loaded();
+    form.loaded();
     QStringList names;
     for (QWidget *w : form.tabOrderControls())
         names.append(w->objectName());
@@ -217,7 +217,7 @@ TEST(Menu, ItemsJoinTheirMenusAndRunTheirActions)
     EXPECT_EQ(dateiOpened, 1) << "a submenu's click is its opening";
     actExit->setEnabled(false);
     EXPECT_FALSE(beenden->qAction()->isEnabled());
-    beenden->Click();
+    beenden->click();
     EXPECT_EQ(executed, 1) << "a disabled action does not run";
 }
 
@@ -242,8 +242,8 @@ TEST(Menu, ShortCutValuesGiveTheirKeyCombinations)
         {0x4000 | 0x61, QKeySequence()}, // 0x61 is the numeric pad's 1, not "a"
     };
     for (const Case &c : cases)
-        EXPECT_EQ(KeySequenceOfShortCut(c.shortCut), c.keys)
-            << c.shortCut << " gave " << KeySequenceOfShortCut(c.shortCut).toString().toStdString();
+        EXPECT_EQ(keySequenceOfShortCut(c.shortCut), c.keys)
+            << c.shortCut << " gave " << keySequenceOfShortCut(c.shortCut).toString().toStdString();
 }
 
 TEST(Menu, ItemShowsAndRunsByItsActionsShortCut)
@@ -443,7 +443,7 @@ TEST(Menu, RadioItemsAreCheckedByCodeOnly)
     EXPECT_TRUE(languages[1]->qAction()->isChecked());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(clickSender, languages[1]);
-    EXPECT_EQ(sprache->Count(), 4);
+    EXPECT_EQ(sprache->count(), 4);
 }
 
 namespace {
@@ -499,7 +499,7 @@ TEST(Menu, RadioItemsShowRadioBulletsOtherTicksCheckBoxes)
 TEST(Registry, EveryKitClassIsCreatedAttachedToItsEnclosingComponent)
 {
     ComponentRegistry registry;
-    registerKitComponents(registry);
+    registerControlClasses(registry);
     TForm form;
     struct Case
     {
@@ -542,5 +542,5 @@ TEST(Registry, EveryKitClassIsCreatedAttachedToItsEnclosingComponent)
     EXPECT_EQ(registry.create("TAction", &form), nullptr) << "an action needs an action list";
     EXPECT_EQ(registry.create("TUnknown", &form), nullptr);
     auto *label = qobject_cast<TLabel *>(registry.create("TLabel", panel));
-    EXPECT_TRUE(label->isLoading()) << "built from a description: loading until Loaded()";
+    EXPECT_TRUE(label->isLoading()) << "built from a description: loading until loaded()";
 }

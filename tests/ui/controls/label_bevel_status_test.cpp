@@ -96,7 +96,7 @@ TEST(Label, FixedSizeAndLoadingHoldTheStoredBounds)
     loading->setCaption(QStringLiteral("Düsenlänge"));
     loading->Font()->setStyle(Vcl::fsBold);
     EXPECT_EQ(loading->geometry(), QRect(44, 12, 66, 13)) << "no sizing while loading";
-    loading->Loaded();
+    loading->loaded();
     const int w = textWidth(loading, QStringLiteral("Düsenlänge"));
     EXPECT_EQ(loading->Width(), w);
     EXPECT_EQ(loading->Left(), 44 + (66 - w) / 2) << "sized once, around the stored centre";
@@ -260,10 +260,10 @@ TEST(StatusBar, PanelsFillTheBarInsideItsMarginAndTheLastReachesTheEnd)
         auto *bar = new TStatusBar(&window);
         bar->setBounds(0, 422, 742, 27);
         bar->setSizeGrip(c.sizeGrip);
-        bar->Panels()->Clear();
+        bar->Panels()->clear();
         for (int width : c.widths)
-            static_cast<TStatusPanel *>(bar->Panels()->Add())->setWidth(width);
-        EXPECT_EQ(bar->Panels()->Count(), int(c.widths.size()));
+            static_cast<TStatusPanel *>(bar->Panels()->add())->setWidth(width);
+        EXPECT_EQ(bar->Panels()->count(), int(c.widths.size()));
         const QList<QRect> rects = bar->panelRects();
         ASSERT_EQ(rects.size(), qsizetype(c.expected.size()));
         for (qsizetype i = 0; i < rects.size(); ++i)
@@ -278,7 +278,7 @@ TEST(StatusBar, ShowsTheTextSetByCodeInsideThePanel)
     auto *bar = new TStatusBar(&window);
     bar->setBounds(0, 422, 742, 27);
     bar->setSizeGrip(false);
-    static_cast<TStatusPanel *>(bar->Panels()->Add())->setBevel(Vcl::pbNone);
+    static_cast<TStatusPanel *>(bar->Panels()->add())->setBevel(Vcl::pbNone);
     EXPECT_EQ(bar->Align(), Vcl::alBottom);
     EXPECT_EQ(bar->panel(1), nullptr);
     showAndWait(&window);
@@ -290,7 +290,7 @@ TEST(StatusBar, ShowsTheTextSetByCodeInsideThePanel)
     EXPECT_LE(ink.left(), 8) << "left-aligned text starts near the panel's left edge";
     EXPECT_GE(ink.top(), 4);
     EXPECT_LE(ink.bottom(), 22);
-    bar->Panels()->Clear();
-    EXPECT_EQ(bar->Panels()->Count(), 0);
+    bar->Panels()->clear();
+    EXPECT_EQ(bar->Panels()->count(), 0);
     EXPECT_EQ(bar->panel(0), nullptr);
 }

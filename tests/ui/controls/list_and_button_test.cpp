@@ -41,7 +41,7 @@ struct ListWindow
         second = new TFlatComboBox(form.clientArea());
         second->setBounds(49, 78, 50, 21);
         second->setTabOrderIndex(1);
-        form.Loaded();
+        form.loaded();
         QObject::connect(first, &TFlatComboBox::OnChange, [this](QObject *sender) {
             EXPECT_EQ(sender, first);
             changes.append(first->Text());
@@ -395,7 +395,7 @@ TEST(FlatSpeedButton, FaceFollowsHoverAndPressAndContentMovesWhilePressed)
     glyph.fill(QColor(255, 0, 0));
     glyph.setPixel(0, 5, qRgb(0, 255, 0));
     button->Glyph()->setData(bitmapBytes(glyph));
-    form.Loaded();
+    form.loaded();
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     showAndWait(&form);
 
@@ -451,7 +451,7 @@ TEST(FlatSpeedButton, PressedAndDraggedOffShowsItsNormalFaceAndReleasingOutsideD
     button->setColor(Colors::clWhite);
     button->setColorFocused(TColor(14805739));
     button->setColorDown(TColor(12965593));
-    form.Loaded();
+    form.loaded();
     showAndWait(&form);
     QSignalSpy clicks(button, &TFlatButtonBase::OnClick);
     // The pointer is grabbed while the button is held: only moves arrive, no leave.
@@ -498,7 +498,7 @@ TEST(FlatSpeedButton, AltAcceleratorClicksWithoutTakingFocus)
     auto *exit = new TFlatSpeedButton(form.clientArea());
     exit->setCaption(QStringLiteral("&Beenden"));
     exit->setBounds(32, 110, 90, 30);
-    form.Loaded();
+    form.loaded();
     showAndWait(&form);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -555,7 +555,7 @@ TEST(FlatButton, ClickSetsTheWindowsModalResultAndEndsShowModal)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             c.finish();
         });
-        EXPECT_EQ(dialog.ShowModal(), c.result);
+        EXPECT_EQ(dialog.showModal(), c.result);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(closes, 1) << "OnClose once per closing";

@@ -145,9 +145,9 @@ TEST_F(ReaderTest, CreateBuildsComponentsUnderTheirContainersWithTheirSettings)
     EXPECT_EQ(cmbB->Picture()->Data(), QByteArray("PIC\xFF"));
     EXPECT_EQ(actExit->Caption, "&Beenden");
 
-    ASSERT_EQ(cmbB->Panels()->Count(), 2);
-    auto *first = qobject_cast<TestPanelItem *>(cmbB->Panels()->Item(0));
-    auto *second = qobject_cast<TestPanelItem *>(cmbB->Panels()->Item(1));
+    ASSERT_EQ(cmbB->Panels()->count(), 2);
+    auto *first = qobject_cast<TestPanelItem *>(cmbB->Panels()->item(0));
+    auto *second = qobject_cast<TestPanelItem *>(cmbB->Panels()->item(1));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->Width, 50);
     EXPECT_EQ(first->Text, "a");
@@ -171,13 +171,13 @@ TEST_F(ReaderTest, CreateAppliesInStoredOrderThenReferencesThenHeldBackIndexThen
         readDescription(&window, kCreateDescription, DescriptionReadMode::Create, &registry);
     ASSERT_TRUE(result.ok) << show(result);
     // cmbB's stored ItemIndex -1 is never written; cmbA's 2 only after every setting of
-    // every component; Loaded() goes to the window first, then to the components in read
+    // every component; loaded() goes to the window first, then to the components in read
     // order (the action has none).
     EXPECT_EQ(ReaderLog::entries(),
               QStringList({"pnl.Left", "pnl.Align", "pnl.Color", "pnl.Transparent", "cmbA.Tag",
                            "cmbA.Items", "cmbA.Caption", "cmbB.Color", "cmbB.Picture.Data",
-                           "cmbA.FocusControl", "cmbA.ItemIndex=2", "frmTest.Loaded", "pnl.Loaded",
-                           "cmbA.Loaded", "cmbB.Loaded"}));
+                           "cmbA.FocusControl", "cmbA.ItemIndex=2", "frmTest.loaded", "pnl.loaded",
+                           "cmbA.loaded", "cmbB.loaded"}));
 }
 
 TEST_F(ReaderTest, AsInheritedRereadChangesSettingsButNeverTheComponentTree)
@@ -221,11 +221,11 @@ TEST_F(ReaderTest, AsInheritedRereadChangesSettingsButNeverTheComponentTree)
     EXPECT_EQ(cmbB->ItemIndex(), 0);
     EXPECT_EQ(pnl->Left(), 5) << "settings the description leaves out stay";
     EXPECT_EQ(runtime->Caption(), "made by code");
-    ASSERT_EQ(cmbB->Panels()->Count(), 1) << "the collection is replaced whole";
-    EXPECT_EQ(qobject_cast<TestPanelItem *>(cmbB->Panels()->Item(0))->Width, 99);
+    ASSERT_EQ(cmbB->Panels()->count(), 1) << "the collection is replaced whole";
+    EXPECT_EQ(qobject_cast<TestPanelItem *>(cmbB->Panels()->item(0))->Width, 99);
 
     EXPECT_EQ(ReaderLog::entries(), QStringList({"cmbA.Caption", "cmbB.ItemIndex=0",
-                                                 "frmTest.Loaded", "cmbA.Loaded", "cmbB.Loaded"}));
+                                                 "frmTest.loaded", "cmbA.loaded", "cmbB.loaded"}));
 
     // Events rebound: cmbA now runs the other handler only, cmbB and the window keep one
     // binding each although the description bound them a second time.
@@ -256,7 +256,7 @@ TEST_F(ReaderTest, CheckValidatesAndAppliesNothing)
     TestControl *cmbA = component("cmbA");
     TestControl *cmbB = component("cmbB");
     ASSERT_TRUE(cmbA && cmbB);
-    QObject *firstPanel = cmbB->Panels()->Item(0);
+    QObject *firstPanel = cmbB->Panels()->item(0);
 
     const DescriptionReadResult result =
         readDescription(&window, kRereadDescription, DescriptionReadMode::Check);
@@ -266,8 +266,8 @@ TEST_F(ReaderTest, CheckValidatesAndAppliesNothing)
         << "written or notified: " << ReaderLog::entries().join(", ").toStdString();
     EXPECT_EQ(window.Caption, " Thermexa");
     EXPECT_EQ(cmbA->Caption(), "L-Maß\r\nx");
-    ASSERT_EQ(cmbB->Panels()->Count(), 2);
-    EXPECT_EQ(cmbB->Panels()->Item(0), firstPanel);
+    ASSERT_EQ(cmbB->Panels()->count(), 2);
+    EXPECT_EQ(cmbB->Panels()->item(0), firstPanel);
     emit cmbA->OnChange(cmbA);
     EXPECT_EQ(window.calls, QStringList({"cmbChange:cmbA"})) << "binding unchanged";
 }
@@ -301,7 +301,7 @@ TEST_F(ReaderTest, CheckOfEmptyCollectionUsesTheItemClass)
             readDescription(&window, c.text, DescriptionReadMode::Check);
         EXPECT_EQ(result.ok, c.ok) << show(result);
     }
-    EXPECT_EQ(component("cmbB")->TypedPanels()->Count(), 0);
+    EXPECT_EQ(component("cmbB")->TypedPanels()->count(), 0);
 }
 
 struct ErrorCase
@@ -422,7 +422,7 @@ TEST_F(ReaderTest, FailedReadKeepsEarlierSettingsAndSkipsTheRest)
     EXPECT_EQ(cmbA->Caption(), "neu");
     EXPECT_EQ(cmbA->Tag(), 1000);
     EXPECT_EQ(cmbA->ItemIndex(), 2) << "held-back index is not applied after a failure";
-    EXPECT_EQ(ReaderLog::entries(), QStringList({"cmbA.Caption"})) << "no Loaded() after a failure";
+    EXPECT_EQ(ReaderLog::entries(), QStringList({"cmbA.Caption"})) << "no loaded() after a failure";
 }
 
 TEST_F(ReaderTest, CreateReportsUnknownClassAndLooksUpInheritedEntries)

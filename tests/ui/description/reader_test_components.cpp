@@ -17,13 +17,13 @@ QString TestPicture::checkData(const QByteArray &data) const
     return data.startsWith("PIC") ? QString() : QStringLiteral("unknown format");
 }
 
-void TestPanels::Clear()
+void TestPanels::clear()
 {
     qDeleteAll(m_items);
     m_items.clear();
 }
 
-QObject *TestPanels::Add()
+QObject *TestPanels::add()
 {
     m_items.append(new TestPanelItem(this));
     return m_items.last();
@@ -94,16 +94,16 @@ void TestControl::setFocusControl(TestControl *control)
     log(QStringLiteral("FocusControl"));
 }
 
-void TestControl::Loaded()
+void TestControl::loaded()
 {
-    log(QStringLiteral("Loaded"));
+    log(QStringLiteral("loaded"));
 }
 
 TestWindow::TestWindow() : m_font(new TestFont(this)) {}
 
-void TestWindow::Loaded()
+void TestWindow::loaded()
 {
-    ReaderLog::entries().append(objectName() + QStringLiteral(".Loaded"));
+    ReaderLog::entries().append(objectName() + QStringLiteral(".loaded"));
 }
 
 void TestWindow::record(const char *handler, QObject *sender)

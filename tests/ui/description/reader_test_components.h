@@ -1,9 +1,9 @@
 #pragma once
 
-// Small components for the reader tests, independent of the widget kit: each kind of
+// Small components for the reader tests, independent of the program's controls: each kind of
 // setting a description can hold (int, bool, string, string list, enum, set, colour,
 // binary with a decode check, sub-object, collection, component reference, events),
-// with a log that records every write and every Loaded() in the order they happen.
+// with a log that records every write and every loaded() in the order they happen.
 
 #include "ui/foundation/tcollection.h"
 #include "ui/foundation/vcl_types.h"
@@ -68,10 +68,10 @@ class TestPanels : public TCollection
     Q_OBJECT
 public:
     using TCollection::TCollection;
-    void Clear() override;
-    QObject *Add() override;
-    int Count() const override { return int(m_items.size()); }
-    QObject *Item(int index) const override { return m_items.value(index); }
+    void clear() override;
+    QObject *add() override;
+    int count() const override { return int(m_items.size()); }
+    QObject *item(int index) const override { return m_items.value(index); }
 
 private:
     QList<TestPanelItem *> m_items;
@@ -83,7 +83,7 @@ class TestTypedPanels : public TestPanels
     Q_OBJECT
 public:
     using TestPanels::TestPanels;
-    const QMetaObject *ItemMetaObject() const override { return &TestPanelItem::staticMetaObject; }
+    const QMetaObject *itemMetaObject() const override { return &TestPanelItem::staticMetaObject; }
 };
 
 class TestControl : public QWidget
@@ -130,7 +130,7 @@ public:
     TestControl *FocusControl() const { return m_focusControl; }
     void setFocusControl(TestControl *control);
 
-    Q_INVOKABLE void Loaded();
+    Q_INVOKABLE void loaded();
 
 signals:
     void OnChange(QObject *Sender);
@@ -156,7 +156,7 @@ private:
     double m_ratio = 0;
 };
 
-// A component that is not a control: no Loaded(), only a caption.
+// A component that is not a control: no loaded(), only a caption.
 class TestAction : public QObject
 {
     Q_OBJECT
@@ -182,7 +182,7 @@ public:
     TestWindow();
 
     TestFont *Font() const { return m_font; }
-    Q_INVOKABLE void Loaded();
+    Q_INVOKABLE void loaded();
 
     QString Caption;
     int ClientWidth = 0;

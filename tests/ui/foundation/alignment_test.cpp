@@ -91,7 +91,7 @@ TEST(Alignment, PlacesTopBottomThenLeftRightThenClientByPosition)
 TEST(Alignment, WhileLoadingTheStoredPositionsDecideTheOrder)
 {
     // Read from a description: children arrive in any order with their stored positions,
-    // and alignment waits for Loaded().
+    // and alignment waits for loaded().
     auto panel = containerPanel();
     panel->beginLoading();
     const ChildSpec specs[] = {{"second", Vcl::alLeft, {120, 0, 20, 5}},
@@ -108,8 +108,8 @@ TEST(Alignment, WhileLoadingTheStoredPositionsDecideTheOrder)
         children[spec.name] = child;
     }
     EXPECT_EQ(children["second"]->geometry(), QRect(120, 0, 20, 5))
-        << "nothing moves before Loaded";
-    panel->Loaded();
+        << "nothing moves before loaded()";
+    panel->loaded();
     const std::map<std::string, QRect> expected = {{"top1", {0, 0, 200, 20}},
                                                    {"top2", {0, 20, 200, 10}},
                                                    {"bottom", {0, 90, 200, 10}},

@@ -1,0 +1,171 @@
+#include "core/expansion_calculation.h"
+#include "core/result_report.h"
+#include "core/text_resources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Names every text by its id, so a test sees which id fills which place.
+QString idText(int id)
+{
+    return QStringLiteral("#%1").arg(id);
+}
+
+// The built-in German texts, as the program shows them while no language module is active.
+QString builtInText(int id)
+{
+    return builtInResourceModule()->text(id).value_or(QStringLiteral("<missing %1>").arg(id));
+}
+
+ExpansionSelections chosen()
+{
+    return {QStringLiteral("150"), QStringLiteral("1.2"), QStringLiteral("250"),
+            QStringLiteral("40"), QStringLiteral("45")};
+}
+
+ExpansionResults calculated()
+{
+    ExpansionResults results;
+    results.nozzleLength = 150.0;
+    results.expansion = 0.5266;
+    results.airGap = 0.0214;
+    results.coldNozzleLength = 150.5266;
+    return results;
+}
+
+TEST(ResultReport, NamesEachLineByItsTextAndKeepsTheWindowsOrder)
+{
+    const ResultReport report =
+        buildResultReport(chosen(), calculated(), QStringLiteral(","), idText);
+    const QList<ResultLine> selections = {
+        {"#6010", "150", "#6030"}, {"#6011", "45", "#6031"},  {"#6012", "1.2", "#6030"},
+        {"#6013", "40", "#6030"},  {"#6014", "250", "#6032"},
+    };
+    const QList<ResultLine> results = {
+        {"#6020", "0,021", "#6030"},
+        {"#6021", "0,527", "#6030"},
+        {"#6022", "150,000", "#6030"},
+        {"#6023", "150,527", "#6030"},
+    };
+    ASSERT_EQ(report.selections.size(), selections.size());
+    for (qsizetype i = 0; i < selections.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "chosen value " << i);
+        EXPECT_EQ(report.selections[i].name, selections[i].name);
+        EXPECT_EQ(report.selections[i].value, selections[i].value);
+        EXPECT_EQ(report.selections[i].unit, selections[i].unit);
+    }
+    ASSERT_EQ(report.results.size(), results.size());
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "result " << i);
+        EXPECT_EQ(report.results[i].name, results[i].name);
+        EXPECT_EQ(report.results[i].value, results[i].value);
+        EXPECT_EQ(report.results[i].unit, results[i].unit);
+    }
+}
+
+TEST(ResultReport, CopiedTextHasOneTabSeparatedLinePerValueInGerman)
+{
+    const QString expected = QStringLiteral("Düsenlänge L\t150\tmm\n"
+                                            "Spitzenwinkel PA\t45\t°\n"
+                                            "Angusspunkt ØD\t1,2\tmm\n"
+                                            "Verteilerhöhe H\t40\tmm\n"
+                                            "Temperaturdifferenz T\t250\t°C\n"
+                                            "K\t0,021\tmm\n"
+                                            "ΔL\t0,527\tmm\n"
+                                            "L\t150,000\tmm\n"
+                                            "L + ΔL\t150,527\tmm\n");
+    EXPECT_EQ(resultReportText(
+                  buildResultReport(chosen(), calculated(), QStringLiteral(","), builtInText),
+                  QStringLiteral(",")),
+              expected);
+}
+
+TEST(ResultReport, CopiedNumbersAreAllInTheRegionalFormAndOtherTextsStayAsListed)
+{
+    // One regional setting per case: its decimal separator, then the copied values of the
+    // nine lines in the window's order (five chosen values, K, ΔL, L, L + ΔL).
+    struct Case
+    {
+        const char *regional;
+        QString decimalSeparator;
+        ExpansionSelections chosen;
+        QStringList copied;
+    };
+    const ExpansionSelections decimals{QStringLiteral("150"), QStringLiteral("1.0"),
+                                       QStringLiteral("250"), QStringLiteral("40.5"),
+                                       QStringLiteral("45")};
+    const ExpansionSelections texts{QStringLiteral("150 (kurz)"), QStringLiteral("1.2.3"),
+                                    QStringLiteral("-.5"), QStringLiteral("1,5"),
+                                    QStringLiteral("45°")};
+    const ExpansionSelections edges{QStringLiteral("-40"), QStringLiteral(".5"),
+                                    QStringLiteral("2.5e1"), QStringLiteral("."),
+                                    QStringLiteral(" 1.0")};
+    const Case cases[] = {
+        {"German, whole numbers and decimals",
+         QStringLiteral(","),
+         decimals,
+         {"150", "45", "1,0", "40,5", "250", "0,021", "0,527", "150,000", "150,527"}},
+        {"English (C), whole numbers and decimals",
+         QStringLiteral("."),
+         decimals,
+         {"150", "45", "1.0", "40.5", "250", "0.021", "0.527", "150.000", "150.527"}},
+        {"German, texts that are not numbers and a signed decimal",
+         QStringLiteral(","),
+         texts,
+         {"150 (kurz)", "45°", "1.2.3", "1,5", "-,5", "0,021", "0,527", "150,000", "150,527"}},
+        {"English (C), texts that are not numbers and a signed decimal",
+         QStringLiteral("."),
+         texts,
+         {"150 (kurz)", "45°", "1.2.3", "1,5", "-.5", "0.021", "0.527", "150.000", "150.527"}},
+        {"German, what TextToFloat reads and what it reads as no number",
+         QStringLiteral(","),
+         edges,
+         {"-40", " 1,0", ",5", ".", "2,5e1", "0,021", "0,527", "150,000", "150,527"}},
+    };
+    const QStringList names = {"Düsenlänge L",
+                               "Spitzenwinkel PA",
+                               "Angusspunkt ØD",
+                               "Verteilerhöhe H",
+                               "Temperaturdifferenz T",
+                               "K",
+                               "ΔL",
+                               "L",
+                               "L + ΔL"};
+    const QStringList units = {"mm", "°", "mm", "mm", "°C", "mm", "mm", "mm", "mm"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.regional);
+        QString expected;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            expected += names[i] + u'\t' + c.copied[i] + u'\t' + units[i] + u'\n';
+        const ResultReport report =
+            buildResultReport(c.chosen, calculated(), c.decimalSeparator, builtInText);
+        EXPECT_EQ(resultReportText(report, c.decimalSeparator).toStdString(),
+                  expected.toStdString());
+        // The report itself keeps the list texts as the window shows them.
+        EXPECT_EQ(report.selections[2].value, c.chosen.gateDiameter);
+    }
+}
+
+TEST(ResultReport, ResultsTakeTheGivenDecimalSeparatorAndChosenValuesStayAsListed)
+{
+    const ResultReport report =
+        buildResultReport(chosen(), calculated(), QStringLiteral("."), builtInText);
+    EXPECT_EQ(report.results.last().value, QStringLiteral("150.527"));
+    EXPECT_EQ(report.results.first().value, QStringLiteral("0.021"));
+    // A list text stays in the report as the list shows it, whatever the separator.
+    EXPECT_EQ(report.selections[2].value, QStringLiteral("1.2"));
+}
+
+TEST(ResultReport, EmptySelectionsGiveEmptyValueColumnsNotMissingLines)
+{
+    const QString text = resultReportText(
+        buildResultReport({}, {}, QStringLiteral(","), builtInText), QStringLiteral(","));
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 10) << "nine lines and the empty rest after the last line feed";
+    EXPECT_EQ(lines[0], QStringLiteral("Düsenlänge L\t\tmm"));
+    EXPECT_EQ(lines[8], QStringLiteral("L + ΔL\t0,000\tmm"));
+    EXPECT_EQ(lines[9], QString());
+}
+
+} // namespace
