@@ -1,5 +1,7 @@
 #include "core/program_location.h"
 
+#include "core/executable_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +162,91 @@ TEST(ProgramFolder, FilesAreFoundInAFolderWithAnyCharacters)
     EXPECT_EQ(process.readAllStandardOutput().trimmed().toStdString(), "found");
 }
 #endif
+
+// Both systems' rules, whichever system runs the test: the Windows rule also splits at "\\",
+// the Linux one keeps it as a character of a folder's or the file's name.
+TEST(SplitExecutablePath, SplitsAtTheLastSeparatorOfTheRule)
+{
+    using enum PathSeparators;
+    const struct
+    {
+        const char *name;
+        PathSeparators separators;
+        QString path;
+        ExecutablePathParts expected;
+    } cases[] = {
+        {"plain",
+         Slash,
+         QStringLiteral("/opt/thermexa/Thermexa"),
+         {QStringLiteral("/opt/thermexa/"), QStringLiteral("Thermexa")}},
+        {"root",
+         Slash,
+         QStringLiteral("/Thermexa"),
+         {QStringLiteral("/"), QStringLiteral("Thermexa")}},
+        {"no folder", Slash, QStringLiteral("Thermexa"), {QString(), QStringLiteral("Thermexa")}},
+        {"no file name", Slash, QStringLiteral("/opt/t/"), {QStringLiteral("/opt/t/"), QString()}},
+        {"empty", SlashOrBackslash, QString(), {}},
+        {"blanks and dots kept",
+         Slash,
+         QStringLiteral(" /a b/Wärme.app/Ther mexa.exe "),
+         {QStringLiteral(" /a b/Wärme.app/"), QStringLiteral("Ther mexa.exe ")}},
+        {"Linux folder with a backslash",
+         Slash,
+         QStringLiteral("/opt/a\\b/Thermexa"),
+         {QStringLiteral("/opt/a\\b/"), QStringLiteral("Thermexa")}},
+        {"Linux file name with a backslash",
+         Slash,
+         QStringLiteral("/opt/t/Ther\\mexa"),
+         {QStringLiteral("/opt/t/"), QStringLiteral("Ther\\mexa")}},
+        {"Linux file name ending in a backslash",
+         Slash,
+         QStringLiteral("/opt/t\\"),
+         {QStringLiteral("/opt/"), QStringLiteral("t\\")}},
+        {"Windows path under the Linux rule",
+         Slash,
+         QStringLiteral("C:\\Programme\\Thermexa.exe"),
+         {QString(), QStringLiteral("C:\\Programme\\Thermexa.exe")}},
+        {"Windows path",
+         SlashOrBackslash,
+         QStringLiteral("C:\\Programme\\Thermexa.exe"),
+         {QStringLiteral("C:\\Programme\\"), QStringLiteral("Thermexa.exe")}},
+        {"Windows, slash last",
+         SlashOrBackslash,
+         QStringLiteral("C:\\Programme/Thermexa.exe"),
+         {QStringLiteral("C:\\Programme/"), QStringLiteral("Thermexa.exe")}},
+        {"Windows, backslash last",
+         SlashOrBackslash,
+         QStringLiteral("C:/Programme\\Thermexa.exe"),
+         {QStringLiteral("C:/Programme\\"), QStringLiteral("Thermexa.exe")}},
+        {"Windows share",
+         SlashOrBackslash,
+         QStringLiteral("\\\\server\\t\\Thermexa.exe"),
+         {QStringLiteral("\\\\server\\t\\"), QStringLiteral("Thermexa.exe")}},
+        {"Windows, no file name",
+         SlashOrBackslash,
+         QStringLiteral("C:\\Programme\\"),
+         {QStringLiteral("C:\\Programme\\"), QString()}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExecutablePathParts parts = splitExecutablePath(c.path, c.separators);
+        EXPECT_EQ(parts.folder, c.expected.folder);
+        EXPECT_EQ(parts.fileName, c.expected.fileName);
+    }
+}
+
+// Without a rule given, this system's: the cross-built Windows program splits at "\\" too.
+TEST(SplitExecutablePath, SplitsByThisSystemsRuleByDefault)
+{
+    const ExecutablePathParts parts = splitExecutablePath(QStringLiteral("/opt/a\\Thermexa"));
+#if defined(Q_OS_WIN)
+    const ExecutablePathParts expected{QStringLiteral("/opt/a\\"), QStringLiteral("Thermexa")};
+#else
+    const ExecutablePathParts expected{QStringLiteral("/opt/"), QStringLiteral("a\\Thermexa")};
+#endif
+    EXPECT_EQ(parts.folder, expected.folder);
+    EXPECT_EQ(parts.fileName, expected.fileName);
+}
 
 TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
 {
