@@ -172,66 +172,34 @@ TEST(SplitExecutablePath, SplitsAtTheLastSeparatorOfTheRule)
     {
         const char *name;
         PathSeparators separators;
-        QString path;
-        ExecutablePathParts expected;
+        const char16_t *path;
+        const char16_t *folder;
+        const char16_t *fileName;
     } cases[] = {
-        {"plain",
-         Slash,
-         QStringLiteral("/opt/thermexa/Thermexa"),
-         {QStringLiteral("/opt/thermexa/"), QStringLiteral("Thermexa")}},
-        {"root",
-         Slash,
-         QStringLiteral("/Thermexa"),
-         {QStringLiteral("/"), QStringLiteral("Thermexa")}},
-        {"no folder", Slash, QStringLiteral("Thermexa"), {QString(), QStringLiteral("Thermexa")}},
-        {"no file name", Slash, QStringLiteral("/opt/t/"), {QStringLiteral("/opt/t/"), QString()}},
-        {"empty", SlashOrBackslash, QString(), {}},
-        {"blanks and dots kept",
-         Slash,
-         QStringLiteral(" /a b/Wärme.app/Ther mexa.exe "),
-         {QStringLiteral(" /a b/Wärme.app/"), QStringLiteral("Ther mexa.exe ")}},
-        {"Linux folder with a backslash",
-         Slash,
-         QStringLiteral("/opt/a\\b/Thermexa"),
-         {QStringLiteral("/opt/a\\b/"), QStringLiteral("Thermexa")}},
-        {"Linux file name with a backslash",
-         Slash,
-         QStringLiteral("/opt/t/Ther\\mexa"),
-         {QStringLiteral("/opt/t/"), QStringLiteral("Ther\\mexa")}},
-        {"Linux file name ending in a backslash",
-         Slash,
-         QStringLiteral("/opt/t\\"),
-         {QStringLiteral("/opt/"), QStringLiteral("t\\")}},
-        {"Windows path under the Linux rule",
-         Slash,
-         QStringLiteral("C:\\Programme\\Thermexa.exe"),
-         {QString(), QStringLiteral("C:\\Programme\\Thermexa.exe")}},
-        {"Windows path",
-         SlashOrBackslash,
-         QStringLiteral("C:\\Programme\\Thermexa.exe"),
-         {QStringLiteral("C:\\Programme\\"), QStringLiteral("Thermexa.exe")}},
-        {"Windows, slash last",
-         SlashOrBackslash,
-         QStringLiteral("C:\\Programme/Thermexa.exe"),
-         {QStringLiteral("C:\\Programme/"), QStringLiteral("Thermexa.exe")}},
-        {"Windows, backslash last",
-         SlashOrBackslash,
-         QStringLiteral("C:/Programme\\Thermexa.exe"),
-         {QStringLiteral("C:/Programme\\"), QStringLiteral("Thermexa.exe")}},
-        {"Windows share",
-         SlashOrBackslash,
-         QStringLiteral("\\\\server\\t\\Thermexa.exe"),
-         {QStringLiteral("\\\\server\\t\\"), QStringLiteral("Thermexa.exe")}},
-        {"Windows, no file name",
-         SlashOrBackslash,
-         QStringLiteral("C:\\Programme\\"),
-         {QStringLiteral("C:\\Programme\\"), QString()}},
+        // clang-format off
+        {"plain",                                 Slash,            u"/opt/thermexa/Thermexa",          u"/opt/thermexa/",    u"Thermexa"},
+        {"root",                                  Slash,            u"/Thermexa",                       u"/",                 u"Thermexa"},
+        {"no folder",                             Slash,            u"Thermexa",                        u"",                  u"Thermexa"},
+        {"no file name",                          Slash,            u"/opt/t/",                         u"/opt/t/",           u""},
+        {"empty",                                 SlashOrBackslash, u"",                                u"",                  u""},
+        {"blanks and dots kept",                  Slash,            u" /a b/Wärme.app/Ther mexa.exe ",  u" /a b/Wärme.app/",  u"Ther mexa.exe "},
+        {"Linux folder with a backslash",         Slash,            u"/opt/a\\b/Thermexa",              u"/opt/a\\b/",        u"Thermexa"},
+        {"Linux file name with a backslash",      Slash,            u"/opt/t/Ther\\mexa",               u"/opt/t/",           u"Ther\\mexa"},
+        {"Linux file name ending in a backslash", Slash,            u"/opt/t\\",                        u"/opt/",             u"t\\"},
+        {"Windows path under the Linux rule",     Slash,            u"C:\\Programme\\Thermexa.exe",     u"",                  u"C:\\Programme\\Thermexa.exe"},
+        {"Windows path",                          SlashOrBackslash, u"C:\\Programme\\Thermexa.exe",     u"C:\\Programme\\",   u"Thermexa.exe"},
+        {"Windows, slash last",                   SlashOrBackslash, u"C:\\Programme/Thermexa.exe",      u"C:\\Programme/",    u"Thermexa.exe"},
+        {"Windows, backslash last",               SlashOrBackslash, u"C:/Programme\\Thermexa.exe",      u"C:/Programme\\",    u"Thermexa.exe"},
+        {"Windows share",                         SlashOrBackslash, u"\\\\server\\t\\Thermexa.exe",     u"\\\\server\\t\\",     u"Thermexa.exe"},
+        {"Windows, no file name",                 SlashOrBackslash, u"C:\\Programme\\",                 u"C:\\Programme\\",   u""},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ExecutablePathParts parts = splitExecutablePath(c.path, c.separators);
-        EXPECT_EQ(parts.folder, c.expected.folder);
-        EXPECT_EQ(parts.fileName, c.expected.fileName);
+        const ExecutablePathParts parts =
+            splitExecutablePath(QString::fromUtf16(c.path), c.separators);
+        EXPECT_EQ(parts.folder, QString::fromUtf16(c.folder));
+        EXPECT_EQ(parts.fileName, QString::fromUtf16(c.fileName));
     }
 }
 
