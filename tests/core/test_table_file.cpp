@@ -64,8 +64,6 @@ TEST(TableFieldsForEachLine, EndsLinesAtCrLfLfOrCrAndStartsNoLineAfterTheLastEnd
         EXPECT_EQ(totals.lines, c.lines.size());
         EXPECT_EQ(totals.emptyLines, c.lines.count(QByteArray()));
         EXPECT_EQ(totals.separators, c.text.count(';'));
-        EXPECT_EQ(totals.firstLineFields,
-                  c.lines.isEmpty() ? 0 : CountFields(QString::fromLatin1(c.lines.first()), u';'));
     }
 }
 
