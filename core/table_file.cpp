@@ -90,6 +90,11 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
     const auto offset = [text](const char *at) { return static_cast<quint32>(at - text); };
     int row = 0;
     TableFields::forEachLine(text, textEnd, [&](const char *lineBegin, const char *lineEnd) {
+        // An empty line's one empty field stores nothing: no need to split it.
+        if (lineBegin == lineEnd) {
+            table.setRowFields(row++, offset(lineBegin), {});
+            return;
+        }
         TableFields::split(lineBegin, lineEnd, separator, fieldCount,
                            [&](int, const char *, const char *fieldEnd) {
                                fieldEnds.push_back(offset(fieldEnd));
