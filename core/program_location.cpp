@@ -1,9 +1,9 @@
 #include "core/program_location.h"
 
+#include "core/executable_path.h"
+
 #include <QCoreApplication>
 #include <QFile>
-
-#include <algorithm>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -33,6 +33,8 @@ QString programFilePathFromBytes(const QByteArray &executable)
 #if defined(Q_OS_LINUX)
     if (spelledExactly(executable))
         return QFile::decodeName(executable);
+    // Only "/" separates folders on Linux (see splitExecutablePath); this split is of the
+    // file system's bytes, which may spell no QString.
     const qsizetype slash = executable.lastIndexOf('/');
     const QByteArray folder = slash > 0 ? executable.first(slash) : QByteArray("/");
     const QByteArray name = executable.sliced(slash + 1);
@@ -71,11 +73,7 @@ QString programFilePath()
 
 QString exeDirFromApplicationPath(const QString &applicationFilePath)
 {
-    qsizetype delimiter = applicationFilePath.lastIndexOf(u'/');
-#if defined(Q_OS_WIN)
-    delimiter = std::max(delimiter, applicationFilePath.lastIndexOf(u'\\'));
-#endif
-    return applicationFilePath.left(delimiter + 1);
+    return splitExecutablePath(applicationFilePath).folder;
 }
 
 QByteArray realPathBytes(const QString &path)

@@ -19,9 +19,9 @@
 QString programFilePath();
 
 // The program's folder, where every file it uses is found: the folder part of the
-// executable's full path, everything up to and including the last path delimiter, blanks and
-// other characters kept as they are; empty when there is none. The delimiter is "/", and on
-// Windows "\\" as well; elsewhere a "\\" is an ordinary character of a name.
+// executable's full path as splitExecutablePath (core/executable_path.h) splits it, up to and
+// including the last separator, blanks and other characters kept as they are; empty when
+// there is none.
 QString exeDirFromApplicationPath(const QString &applicationFilePath);
 
 // The same for an executable path given as the file system's bytes (on Linux the target of

@@ -30,15 +30,6 @@ template <typename Char> const Char *find(const Char *begin, const Char *end, Ch
     }
 }
 
-// The end of the line starting at `begin`: its first CR or LF, or `end`.
-template <typename Char> const Char *lineEnd(const Char *begin, const Char *end)
-{
-    const Char *p = begin;
-    while (p != end && *p != Char('\r') && *p != Char('\n'))
-        ++p;
-    return p;
-}
-
 // Calls onLine(lineBegin, lineEnd) for each line of a text, in order. Lines end with CR LF,
 // LF or CR alone (a CR directly followed by LF is one line end); a line end at the very end
 // starts no further line, so an empty text has no lines.
@@ -65,21 +56,52 @@ void forEachLine(const Char *begin, const Char *end, OnLine &&onLine)
     }
 }
 
+// How often `c` stands in [begin, end), in the width of memory sizes: a line of a large file
+// can hold more separators than an int counts. A plain loop, which the compiler turns into
+// vector code.
+template <typename Char> qsizetype occurrences(const Char *begin, const Char *end, Char c)
+{
+    qsizetype found = 0;
+    for (const Char *p = begin; p != end; ++p)
+        found += *p == c;
+    return found;
+}
+
 // Number of fields of a line: its separators, plus 1 unless the line ends in a separator;
 // a line without separators has 1 field, an empty line none. Counted in the width of memory
-// sizes, since a line of a large file can hold more separators than an int counts.
+// sizes, like the separators.
 template <typename Char> qsizetype count(const Char *begin, const Char *end, Char separator)
 {
-    qsizetype separators = 0;
-    for (const Char *p = begin; p != end; ++p) {
-        if (*p == separator)
-            ++separators;
-    }
+    const qsizetype separators = occurrences(begin, end, separator);
     if (begin == end)
         return 0;
     if (separators == 0)
         return 1;
     return *(end - 1) == separator ? separators : separators + 1;
+}
+
+// What the lines of a text hold in all, the lines cut by forEachLine: what a reader needs to
+// lay out its storage before it reads the lines with forEachLine, so that both passes see the
+// same lines.
+struct LineTotals
+{
+    qsizetype lines = 0;
+    qsizetype emptyLines = 0;
+    qsizetype separators = 0;      // inside lines: a line end never separates fields
+    qsizetype firstLineFields = 0; // see count; 0 when there is no line
+};
+
+template <typename Char> LineTotals totals(const Char *begin, const Char *end, Char separator)
+{
+    LineTotals totals;
+    forEachLine(begin, end, [&](const Char *lineBegin, const Char *lineEnd) {
+        if (totals.lines == 0)
+            totals.firstLineFields = count(lineBegin, lineEnd, separator);
+        ++totals.lines;
+        totals.emptyLines += lineBegin == lineEnd;
+        totals.separators += occurrences(lineBegin, lineEnd, separator);
+    });
+    return totals;
 }
 
 // Calls onField(index, fieldBegin, fieldEnd) for the texts between separators, in order, for

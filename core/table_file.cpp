@@ -57,60 +57,32 @@ bool readWholeFile(const QString &fileName, QByteArray &bytes)
 
 // Fills the Table from the file's bytes by the rules of LoadTable, without copying them:
 // one pass counts lines and separators so the storage is reserved once, a second pass
-// records where each line's fields end, by the line and field rules of TableFields. False
-// when the file has more lines than a Table can count.
+// records where each line's fields end; both cut the lines with TableFields::forEachLine.
+// False when the file has more lines or header fields than a Table can count.
 bool fillTable(Table &table, QByteArray bytes, char separator)
 {
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
     const char *const text = bytes.constData();
-    const auto *data = reinterpret_cast<const unsigned char *>(text);
     const quint32 size = static_cast<quint32>(bytes.size());
     if (size == 0)
         return true;
 
-    // Simple counting loops, which the compiler turns into vector code.
-    qsizetype separators = 0;
-    qsizetype carriageReturns = 0;
-    qsizetype lineFeeds = 0;
-    qsizetype crLfPairs = 0;
-    // Lines ending right where they start (empty lines) store no offsets at all.
-    qsizetype emptyLines = data[0] == '\r' || data[0] == '\n';
-    const auto sep = static_cast<unsigned char>(separator);
-    for (quint32 i = 0; i < size; ++i) {
-        separators += data[i] == sep;
-        carriageReturns += data[i] == '\r';
-        lineFeeds += data[i] == '\n';
-    }
-    for (quint32 i = 0; i + 1 < size; ++i) {
-        const unsigned char prev = data[i];
-        const unsigned char next = data[i + 1];
-        crLfPairs += (prev == '\r') & (next == '\n');
-        // A line ending starts at i + 1 just after one ended at i; an LF after a CR is not
-        // a line ending of its own.
-        emptyLines += ((next == '\r') & ((prev == '\r') | (prev == '\n'))) |
-                      ((next == '\n') & (prev == '\n'));
-    }
-    const unsigned char last = data[size - 1];
-    const qsizetype lines =
-        carriageReturns + lineFeeds - crLfPairs + (last == '\r' || last == '\n' ? 0 : 1);
-    if (lines > std::numeric_limits<int>::max())
-        return false;
-    // A line ending used as the separator never separates fields.
-    if (sep == '\r' || sep == '\n')
-        separators = 0;
-
     const char *const textEnd = text + size;
-    const qsizetype headerFields =
-        TableFields::count(text, TableFields::lineEnd(text, textEnd), separator);
-    if (headerFields > std::numeric_limits<int>::max())
+    const TableFields::LineTotals totals = TableFields::totals(text, textEnd, separator);
+    if (totals.lines > std::numeric_limits<int>::max())
+        return false;
+
+    if (totals.firstLineFields > std::numeric_limits<int>::max())
         return false; // more columns than a Table can count
-    const int fieldCount = static_cast<int>(headerFields);
+    const int fieldCount = static_cast<int>(totals.firstLineFields);
     table.setColCount(std::max(fieldCount, 1));
-    table.setRowCount(static_cast<int>(lines));
+    table.setRowCount(static_cast<int>(totals.lines));
     // The buffer changes owner, not place, so `text` stays valid.
-    // Each line with cells stores its start and at most one end more than its separators.
-    table.adoptText(std::move(bytes), separators + 2 * (lines - emptyLines), lines);
+    // Each line with cells stores its start and at most one end more than its separators;
+    // lines ending right where they start (empty lines) store no offsets at all.
+    table.adoptText(std::move(bytes), totals.separators + 2 * (totals.lines - totals.emptyLines),
+                    totals.lines);
 
     // Fields beyond the header's count are not recorded (dropped).
     // Grown as lines need it: the header's count can be far beyond any line's.
@@ -118,6 +90,11 @@ bool fillTable(Table &table, QByteArray bytes, char separator)
     const auto offset = [text](const char *at) { return static_cast<quint32>(at - text); };
     int row = 0;
     TableFields::forEachLine(text, textEnd, [&](const char *lineBegin, const char *lineEnd) {
+        // An empty line's one empty field stores nothing: no need to split it.
+        if (lineBegin == lineEnd) {
+            table.setRowFields(row++, offset(lineBegin), {});
+            return;
+        }
         TableFields::split(lineBegin, lineEnd, separator, fieldCount,
                            [&](int, const char *, const char *fieldEnd) {
                                fieldEnds.push_back(offset(fieldEnd));

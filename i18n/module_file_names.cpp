@@ -1,5 +1,6 @@
 #include "i18n/module_file_names.h"
 
+#include "core/executable_path.h"
 #include "i18n/locale_identifiers.h"
 
 #include <QFileInfo>
@@ -8,23 +9,16 @@
 
 namespace {
 
-// The path up to the extension's dot: everything before the last "." of the file name, or the
-// whole path when the file name has no extension (a leading dot starts a hidden name, not an
-// extension). Separators of both kinds end the folder part.
-QString pathWithoutExtension(const QString &applicationFilePath)
+// The path up to the extension's dot: the folder as it is, then the file name before its last
+// ".", or the whole file name when it has no extension (a leading dot starts a hidden name,
+// not an extension). Only the file name is looked at, so a dot in a folder's name is never
+// taken for an extension.
+QString pathWithoutExtension(const ExecutablePathParts &path)
 {
-    const qsizetype fileNameStart =
-        std::max(applicationFilePath.lastIndexOf(u'/'), applicationFilePath.lastIndexOf(u'\\')) + 1;
-    const qsizetype dot = applicationFilePath.lastIndexOf(u'.');
-    if (dot > fileNameStart)
-        return applicationFilePath.first(dot);
-    return applicationFilePath;
-}
-
-bool hasFileName(const QString &applicationFilePath)
-{
-    return !applicationFilePath.isEmpty() && !applicationFilePath.endsWith(u'/') &&
-           !applicationFilePath.endsWith(u'\\');
+    const qsizetype dot = path.fileName.lastIndexOf(u'.');
+    if (dot > 0)
+        return path.folder + path.fileName.first(dot);
+    return path.folder + path.fileName;
 }
 
 } // namespace
@@ -32,10 +26,11 @@ bool hasFileName(const QString &applicationFilePath)
 QStringList languageModuleCandidates(qint32 localeIdentifier, const QString &applicationFilePath)
 {
     const QString abbreviation = abbreviatedLanguageName(localeIdentifier);
-    if (abbreviation.isEmpty() || !hasFileName(applicationFilePath))
+    const ExecutablePathParts path = splitExecutablePath(applicationFilePath);
+    if (abbreviation.isEmpty() || path.fileName.isEmpty())
         return {};
 
-    const QString stem = pathWithoutExtension(applicationFilePath) + u'.';
+    const QString stem = pathWithoutExtension(path) + u'.';
     QStringList candidates{stem + abbreviation};
     if (abbreviation.size() > 2)
         candidates.append(stem + abbreviation.first(2));

@@ -7,7 +7,9 @@
 // abbreviated language name, then by its first two letters ("/opt/t/Thermexa.exe" ->
 // "/opt/t/Thermexa.DEU", "/opt/t/Thermexa.DE"). A file name without an extension gets "." and
 // the abbreviation appended ("Thermexa" -> "Thermexa.DEU"); folder names are never changed.
-// An unknown identifier or an empty file name gives no candidates.
+// The file name is split off as splitExecutablePath (core/executable_path.h) splits it, so on
+// Linux a "\\" is a character of the name. An unknown identifier or an empty file name gives
+// no candidates.
 QStringList languageModuleCandidates(qint32 localeIdentifier, const QString &applicationFilePath);
 
 // Whether a module of the language is installed, i.e. one of its candidates is a file (a

@@ -1,6 +1,7 @@
 #include "i18n/profile_reader.h"
 
 #include "core/cp1252.h"
+#include "i18n/profile_line.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,21 +16,16 @@
 
 namespace {
 
-bool isProfileBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-QStringView trimBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isProfileBlank(text[begin]))
-        ++begin;
-    while (end > begin && isProfileBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
+// Language.ini is a Windows profile file and is read by Windows's rules for one; where they
+// differ from the settings file's reader (settings_file_language.cpp), they must:
+//  - a line ends at LF (a CR before it is dropped); a CR alone ends no line;
+//  - ";" makes a comment only at the start of a line, and is part of a value anywhere else;
+//  - a value enclosed in one matching pair of quotes ("..." or '...') loses them, and there
+//    are no escapes: "\" is an ordinary character of a language's name;
+//  - blanks and tabs are all that surrounds names and values, and a "[" without a "]" makes
+//    no header (the line is read as an entry, if it has a "=");
+//  - the text is decoded first, so section names match in any letter case of Unicode.
+constexpr ProfileDialect kWindowsProfile{isProfileBlank, false};
 
 QStringView unquote(QStringView value)
 {
@@ -48,17 +44,6 @@ QStringView cutToMaxLength(QStringView value)
     if (cut.back().isHighSurrogate())
         cut.chop(1);
     return cut;
-}
-
-// The section name of a header line "[name]", or a null view when the line is no header.
-QStringView sectionHeaderName(QStringView line)
-{
-    if (!line.startsWith(u'['))
-        return {};
-    const qsizetype close = line.indexOf(u']');
-    if (close < 0)
-        return {};
-    return trimBlanks(line.sliced(1, close - 1));
 }
 
 } // namespace
@@ -88,24 +73,17 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
     for (QStringView rawLine : QStringView(text).tokenize(u'\n')) {
         if (rawLine.endsWith(u'\r'))
             rawLine.chop(1);
-        const QStringView line = trimBlanks(rawLine);
-
-        const QStringView header = sectionHeaderName(line);
-        if (!header.isNull()) {
+        const ProfileLine<QStringView> line =
+            classifyProfileLine(withoutBlanksAround(rawLine), kWindowsProfile);
+        if (line.kind == ProfileLineKind::SectionHeader) {
             if (inSection)
                 break; // only the first section of that name is read
-            inSection = !sectionSeen && header.compare(sectionName, Qt::CaseInsensitive) == 0;
+            inSection = !sectionSeen && sameSectionName(line.sectionName, QStringView(sectionName));
             sectionSeen = sectionSeen || inSection;
             continue;
         }
-        if (!inSection || line.startsWith(u';'))
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0)
-            continue;
-        const QStringView key = trimBlanks(line.first(equals));
-        const QStringView value = cutToMaxLength(unquote(trimBlanks(line.sliced(equals + 1))));
-        entries.append({key.toString(), value.toString()});
+        if (inSection && line.kind == ProfileLineKind::Entry)
+            entries.append({line.key.toString(), cutToMaxLength(unquote(line.value)).toString()});
     }
     return entries;
 }

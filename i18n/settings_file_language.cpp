@@ -1,6 +1,7 @@
 #include "i18n/settings_file_language.h"
 
 #include "core/integer_text.h"
+#include "i18n/profile_line.h"
 
 #include <thermexa_version.h>
 
@@ -94,17 +95,22 @@ private:
     qsizetype m_position;
 };
 
-QByteArrayView trimmedView(QByteArrayView text)
+// The settings file is read as Qt's own reader reads it, since Qt's settings may share the
+// file; where that differs from Language.ini's reader (profile_reader.cpp), it must:
+//  - "\n", "\r\n" and a CR alone end a line (LineReader);
+//  - ";" starts a comment anywhere outside quotes, "..." carries a value over line ends, and
+//    a backslash escapes the next byte (LineReader, unescapedValue); keys are unescaped too;
+//  - a section's name and a key lose every kind of white space around them (tabs, line ends,
+//    form feeds...), as Qt trims them, and a "[" without a "]" still makes a header whose
+//    name runs to the end of the line;
+//  - the file is walked in its own bytes, undecoded, so that every byte not of the language
+//    stays as it was; the General section's name, plain ASCII, matches in any letter case.
+bool isQtWhiteSpace(char16_t c)
 {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || isLineEnd(c) || c == '\v' || c == '\f';
-    };
-    while (!text.isEmpty() && space(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && space(text.back()))
-        text.chop(1);
-    return text;
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
+
+constexpr ProfileDialect kQtSettings{isQtWhiteSpace, true};
 
 // A key as Qt unescapes it: "\" is "/", "%XX" and "%UXXXX" are the characters with those
 // hexadecimal codes.
@@ -236,29 +242,19 @@ LanguagePlaces findLanguage(QByteArrayView content)
     LineReader reader(content, places.contentStart);
     while (const std::optional<LogicalLine> line = reader.next()) {
         const QByteArrayView text = content.sliced(line->start, line->end - line->start);
-        if (text.startsWith('[')) {
-            const qsizetype close = text.indexOf(']');
-            const QByteArrayView name =
-                trimmedView(text.first(close < 0 ? text.size() : close).sliced(1));
-            inGeneral = name.compare("general", Qt::CaseInsensitive) == 0;
+        const ProfileLine<QByteArrayView> parts = classifyProfileLine(
+            text, kQtSettings, line->equals < 0 ? -1 : line->equals - line->start);
+        if (parts.kind == ProfileLineKind::SectionHeader) {
+            inGeneral = sameSectionName(parts.sectionName, QByteArrayView("general"));
             if (inGeneral && !places.generalHeader && line->terminator >= 0)
                 places.generalHeader = line->terminator;
             continue;
         }
-        if (!inGeneral || line->equals < 0)
+        if (!inGeneral || parts.kind != ProfileLineKind::Entry ||
+            unescapedKey(parts.key) != RememberedLanguage::valueName())
             continue;
-        const QByteArrayView key =
-            trimmedView(content.sliced(line->start, line->equals - line->start));
-        if (unescapedKey(key) != RememberedLanguage::valueName())
-            continue;
-        qsizetype start = line->equals + 1;
-        qsizetype end = line->end;
-        while (start < end && (content[start] == ' ' || content[start] == '\t'))
-            ++start;
-        while (end > start && (content[end - 1] == ' ' || content[end - 1] == '\t'))
-            --end;
-        places.valueStart = start;
-        places.valueEnd = end;
+        places.valueStart = parts.value.data() - content.data();
+        places.valueEnd = *places.valueStart + parts.value.size();
     }
     return places;
 }

@@ -1,5 +1,7 @@
 #include "core/program_location.h"
 
+#include "core/executable_path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +162,59 @@ TEST(ProgramFolder, FilesAreFoundInAFolderWithAnyCharacters)
     EXPECT_EQ(process.readAllStandardOutput().trimmed().toStdString(), "found");
 }
 #endif
+
+// Both systems' rules, whichever system runs the test: the Windows rule also splits at "\\",
+// the Linux one keeps it as a character of a folder's or the file's name.
+TEST(SplitExecutablePath, SplitsAtTheLastSeparatorOfTheRule)
+{
+    using enum PathSeparators;
+    const struct
+    {
+        const char *name;
+        PathSeparators separators;
+        const char16_t *path;
+        const char16_t *folder;
+        const char16_t *fileName;
+    } cases[] = {
+        // clang-format off
+        {"plain",                                 Slash,            u"/opt/thermexa/Thermexa",          u"/opt/thermexa/",    u"Thermexa"},
+        {"root",                                  Slash,            u"/Thermexa",                       u"/",                 u"Thermexa"},
+        {"no folder",                             Slash,            u"Thermexa",                        u"",                  u"Thermexa"},
+        {"no file name",                          Slash,            u"/opt/t/",                         u"/opt/t/",           u""},
+        {"empty",                                 SlashOrBackslash, u"",                                u"",                  u""},
+        {"blanks and dots kept",                  Slash,            u" /a b/Wärme.app/Ther mexa.exe ",  u" /a b/Wärme.app/",  u"Ther mexa.exe "},
+        {"Linux folder with a backslash",         Slash,            u"/opt/a\\b/Thermexa",              u"/opt/a\\b/",        u"Thermexa"},
+        {"Linux file name with a backslash",      Slash,            u"/opt/t/Ther\\mexa",               u"/opt/t/",           u"Ther\\mexa"},
+        {"Linux file name ending in a backslash", Slash,            u"/opt/t\\",                        u"/opt/",             u"t\\"},
+        {"Windows path under the Linux rule",     Slash,            u"C:\\Programme\\Thermexa.exe",     u"",                  u"C:\\Programme\\Thermexa.exe"},
+        {"Windows path",                          SlashOrBackslash, u"C:\\Programme\\Thermexa.exe",     u"C:\\Programme\\",   u"Thermexa.exe"},
+        {"Windows, slash last",                   SlashOrBackslash, u"C:\\Programme/Thermexa.exe",      u"C:\\Programme/",    u"Thermexa.exe"},
+        {"Windows, backslash last",               SlashOrBackslash, u"C:/Programme\\Thermexa.exe",      u"C:/Programme\\",    u"Thermexa.exe"},
+        {"Windows share",                         SlashOrBackslash, u"\\\\server\\t\\Thermexa.exe",     u"\\\\server\\t\\",     u"Thermexa.exe"},
+        {"Windows, no file name",                 SlashOrBackslash, u"C:\\Programme\\",                 u"C:\\Programme\\",   u""},
+        // clang-format on
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExecutablePathParts parts =
+            splitExecutablePath(QString::fromUtf16(c.path), c.separators);
+        EXPECT_EQ(parts.folder, QString::fromUtf16(c.folder));
+        EXPECT_EQ(parts.fileName, QString::fromUtf16(c.fileName));
+    }
+}
+
+// Without a rule given, this system's: the cross-built Windows program splits at "\\" too.
+TEST(SplitExecutablePath, SplitsByThisSystemsRuleByDefault)
+{
+    const ExecutablePathParts parts = splitExecutablePath(QStringLiteral("/opt/a\\Thermexa"));
+#if defined(Q_OS_WIN)
+    const ExecutablePathParts expected{QStringLiteral("/opt/a\\"), QStringLiteral("Thermexa")};
+#else
+    const ExecutablePathParts expected{QStringLiteral("/opt/"), QStringLiteral("a\\Thermexa")};
+#endif
+    EXPECT_EQ(parts.folder, expected.folder);
+    EXPECT_EQ(parts.fileName, expected.fileName);
+}
 
 TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)
 {

@@ -46,6 +46,8 @@ TEST(TableFieldsForEachLine, EndsLinesAtCrLfLfOrCrAndStartsNoLineAfterTheLastEnd
         {"\r\n\r\n", {"", ""}},
         {"h;\n\n;x\n", {"h;", "", ";x"}},
         {"\r", {""}},
+        {"a;b\n\r\n\r\r\n\n\r", {"a;b", "", "", "", "", ""}},
+        {"\n\r;\r\n;;", {"", "", ";", ";;"}},
     };
     for (const LinesCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "text \"" << c.text.toStdString() << "\"");
@@ -55,6 +57,26 @@ TEST(TableFieldsForEachLine, EndsLinesAtCrLfLfOrCrAndStartsNoLineAfterTheLastEnd
                                      lines.append(QByteArray(begin, end - begin));
                                  });
         EXPECT_EQ(lines, c.lines);
+
+        // The loader's counting pass sees the same lines as its reading pass.
+        const TableFields::LineTotals totals =
+            TableFields::totals(c.text.cbegin(), c.text.cend(), ';');
+        EXPECT_EQ(totals.lines, c.lines.size());
+        EXPECT_EQ(totals.emptyLines, c.lines.count(QByteArray()));
+        EXPECT_EQ(totals.separators, c.text.count(';'));
+    }
+}
+
+TEST(TableFieldsTotals, LineEndsUsedAsTheSeparatorSeparateNothing)
+{
+    for (const char separator : {'\r', '\n'}) {
+        SCOPED_TRACE(int(separator));
+        const QByteArray text = "a\rb\r\nc\n";
+        const TableFields::LineTotals totals =
+            TableFields::totals(text.cbegin(), text.cend(), separator);
+        EXPECT_EQ(totals.lines, 3);
+        EXPECT_EQ(totals.separators, 0);
+        EXPECT_EQ(totals.firstLineFields, 1);
     }
 }
 
@@ -258,6 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTableContents, testing::Values(
     LoadCase{"lf_cr_is_two_line_ends", "a\n\rb\n", {{"a"}, {""}, {"b"}}},
     LoadCase{"blank_line_is_a_row_of_empty_cells", "h1;h2\n1;2\n\n3;4\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}, {"3", "4"}}},
     LoadCase{"final_blank_line_is_a_row", "h1;h2\n1;2\n\n", {{"h1", "h2"}, {"1", "2"}, {"", ""}}},
+    LoadCase{"trailing_empty_lines_of_every_end", "h1;h2\n1;2\r\n\r\r\n\n\r\n\r", {{"h1", "h2"}, {"1", "2"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}}},
+    LoadCase{"empty_lines_first_and_last_line_without_end", "a;b\n\r\n\r1;2", {{"a", "b"}, {"", ""}, {"", ""}, {"1", "2"}}},
     LoadCase{"header_only", tableBytes("L;ØD;100°C\r\n"), {{"L", "ØD", "100°C"}}},
     LoadCase{"fewer_fields_than_header", "a;b;c\n1\n4;5\n", {{"a", "b", "c"}, {"1", "", ""}, {"4", "5", ""}}},
     LoadCase{"more_fields_than_header_dropped", "a;b\n1;2;3;4\n;;;\n", {{"a", "b"}, {"1", "2"}, {"", ""}}},

@@ -48,10 +48,32 @@ const CandidateCase candidateCases[] = {
      1040,
      "/home/u/my.app/Thermexa.exe",
      {"/home/u/my.app/Thermexa.ITA", "/home/u/my.app/Thermexa.IT"}},
+#if defined(Q_OS_WIN)
     {"WindowsSeparatorsAndDottedFolder",
      1031,
      "C:\\Prog.ramme\\Thermexa",
      {"C:\\Prog.ramme\\Thermexa.DEU", "C:\\Prog.ramme\\Thermexa.DE"}},
+    {"MixedSeparators",
+     1031,
+     "C:/Prog.ramme\\Thermexa.exe",
+     {"C:/Prog.ramme\\Thermexa.DEU", "C:/Prog.ramme\\Thermexa.DE"}},
+    {"PathEndingInBackslash", 1031, "C:\\Programme\\", {}},
+#else
+    // A backslash is an ordinary character of a name here, in a folder's name and in the
+    // file's.
+    {"BackslashInADottedFolder",
+     1031,
+     "/opt/Prog.ramme\\x/Thermexa",
+     {"/opt/Prog.ramme\\x/Thermexa.DEU", "/opt/Prog.ramme\\x/Thermexa.DE"}},
+    {"BackslashAfterTheExtensionsDot",
+     1031,
+     "/opt/t/Thermexa.v3\\exe",
+     {"/opt/t/Thermexa.DEU", "/opt/t/Thermexa.DE"}},
+    {"FileNameEndingInBackslash",
+     1031,
+     "/opt/t/Thermexa\\",
+     {"/opt/t/Thermexa\\.DEU", "/opt/t/Thermexa\\.DE"}},
+#endif
     {"HiddenFileNameIsNoExtension",
      1031,
      "/opt/t/.thermexa",

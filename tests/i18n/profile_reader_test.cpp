@@ -102,6 +102,16 @@ const ProfileCase profileCases[] = {
      "[SPRACHEN]\r\n1031=Deutsch\r\n1033=English\r\n",
      {{"1031", de}, {"1033", en}}},
     {"NoFinalLineEnd", "[SPRACHEN]\n1031=Deutsch", {{"1031", de}}},
+    // Unlike the settings file: a CR alone ends no line, a backslash escapes nothing, and a
+    // "[" without a "]" starts no section.
+    {"LoneCarriageReturnEndsNoLine", "[SPRACHEN]\r1031=Deutsch\r1033=English\n", {}},
+    {"LoneCarriageReturnStaysInTheValue",
+     "[SPRACHEN]\n1031=Deutsch\r1033=English\n",
+     {{"1031", "Deutsch\r1033=English"}}},
+    {"BackslashIsAPlainCharacter", "[SPRACHEN]\n1031=Deu\\tsch\\\n", {{"1031", "Deu\\tsch\\"}}},
+    {"UnclosedBracketIsNoHeader",
+     "[SPRACHEN]\n[1040=Italiano\n[Other\n1031=Deutsch\n",
+     {{"[1040", "Italiano"}, {"1031", de}}},
     {"Utf8BomSkipped", "\xEF\xBB\xBF[SPRACHEN]\n1031=Deutsch\n", {{"1031", de}}},
     {"Utf8Values",
      "[SPRACHEN]\n1036=Fran\xC3\xA7"

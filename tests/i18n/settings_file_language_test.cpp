@@ -94,6 +94,11 @@ const ReadCase readCases[] = {
     {"CarriageReturnsOnly", "[General]\rOther=1\rLanguage=1036\r", 1036},
     {"SectionInAnyLetterCase", "[general]\nLanguage=1040\n", 1040},
     {"SectionWithBlanks", "[ GENERAL ]\nLanguage=1040\n", 1040},
+    // Unlike Language.ini: white space of every kind around names, and a header without "]".
+    {"SectionAmongWhiteSpace", "[\f General\v]\nLanguage=1040\n", 1040},
+    {"KeyAmongWhiteSpace", "[General]\n\vLanguage\f=1040\n", 1040},
+    {"HeaderWithoutClosingBracket", "[Window]\nLanguage=1031\n[General\nLanguage=1040\n", 1040},
+    {"OtherHeaderWithoutClosingBracket", "Language=1031\n[Window\nLanguage=1040\n", 1031},
     {"KeyInAnotherLetterCase", "[General]\nlanguage=1040\n", 0},
     {"TrailingComment", "[General]\nLanguage=1040 ; chosen at closing\n", 1040},
     {"CommentLine", "[General]\n; Language=1040\n", 0},

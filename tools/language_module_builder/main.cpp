@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -120,6 +121,193 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
     return true;
 }
 
+// What the command line asks for.
+struct BuilderArguments
+{
+    bool builtIn = false;
+    QString strings;
+    QString mainForm;      // with --built-in
+    QString infoForm;      // with --built-in
+    QStringList mainTexts; // without it
+    QStringList infoTexts; // without it
+    QString output;
+};
+
+// The tool's options, as the parser is told them.
+struct BuilderOptions
+{
+    const QCommandLineOption strings{QStringLiteral("strings"),
+                                     QStringLiteral("The string table source."),
+                                     QStringLiteral("file")};
+    const QCommandLineOption mainForm{QStringLiteral("main-form"),
+                                      QStringLiteral("The main window's description."),
+                                      QStringLiteral("file")};
+    const QCommandLineOption infoForm{QStringLiteral("info-form"),
+                                      QStringLiteral("The information window's description."),
+                                      QStringLiteral("file")};
+    const QCommandLineOption mainTexts{
+        QStringLiteral("main-texts"),
+        QStringLiteral("A table of the main window's texts (may be given more than once)."),
+        QStringLiteral("file")};
+    const QCommandLineOption infoTexts{
+        QStringLiteral("info-texts"),
+        QStringLiteral("A table of the information window's texts (may be given more than "
+                       "once)."),
+        QStringLiteral("file")};
+    const QCommandLineOption builtIn{
+        QStringLiteral("built-in"),
+        QStringLiteral("The descriptions are the built-in ones: leave out pictures and the "
+                       "window's position.")};
+    const QCommandLineOption output{QStringLiteral("output"),
+                                    QStringLiteral("The module file to write."),
+                                    QStringLiteral("file")};
+};
+
+// Whether every option the chosen kind of build needs is given; says which one is not.
+bool requiredOptionsGiven(const QCommandLineParser &parser, const BuilderOptions &options)
+{
+    const bool builtIn = parser.isSet(options.builtIn);
+    QList<const QCommandLineOption *> required = {&options.strings, &options.output};
+    if (builtIn)
+        required << &options.mainForm << &options.infoForm;
+    else
+        required << &options.mainTexts << &options.infoTexts;
+    for (const QCommandLineOption *option : required) {
+        if (!parser.isSet(*option)) {
+            err() << "--" << option->names().first() << " is required"
+                  << (builtIn ? " with --built-in" : "") << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The arguments, or none (after saying which is missing) when a required option is not given.
+// Help and unknown options are answered by the parser itself, which then ends the program.
+std::optional<BuilderArguments> readArguments(const QApplication &application)
+{
+    const BuilderOptions options;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Builds and checks a language module of Thermexa."));
+    parser.addHelpOption();
+    parser.addOptions({options.strings, options.mainForm, options.infoForm, options.mainTexts,
+                       options.infoTexts, options.builtIn, options.output});
+    parser.process(application);
+    if (!requiredOptionsGiven(parser, options))
+        return std::nullopt;
+    return BuilderArguments{parser.isSet(options.builtIn),    parser.value(options.strings),
+                            parser.value(options.mainForm),   parser.value(options.infoForm),
+                            parser.values(options.mainTexts), parser.values(options.infoTexts),
+                            parser.value(options.output)};
+}
+
+// The texts a module is assembled from.
+struct ModuleTexts
+{
+    QString strings;
+    QString mainForm;
+    QString infoForm;
+    DescriptionOrigins origins; // of lines laid over from tables of texts
+};
+
+// The program's own descriptions, made fit for a module; false after a message.
+bool readBuiltInDescriptions(const BuilderArguments &arguments, ModuleTexts *texts)
+{
+    if (!readText(arguments.mainForm, &texts->mainForm) ||
+        !readText(arguments.infoForm, &texts->infoForm))
+        return false;
+    QString error;
+    for (auto [text, path] : {std::pair{&texts->mainForm, arguments.mainForm},
+                              std::pair{&texts->infoForm, arguments.infoForm}}) {
+        *text = builtInDescriptionForModule(*text, &error);
+        if (text->isEmpty()) {
+            err() << path << ": " << error << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each window's tables of texts laid over its built-in description; false after a message.
+bool describeWindowsFromTexts(const BuilderArguments &arguments, ModuleTexts *texts)
+{
+    for (auto [text, paths, windowClass] :
+         {std::tuple{&texts->mainForm, &arguments.mainTexts, QStringLiteral("TfrmMain")},
+          std::tuple{&texts->infoForm, &arguments.infoTexts, QStringLiteral("TfrmInfo")}}) {
+        QList<WindowTextsSource> sources;
+        for (const QString &path : *paths) {
+            WindowTextsSource source{path, {}};
+            if (!readText(path, &source.text))
+                return false;
+            sources.append(source);
+        }
+        QString error;
+        const std::optional<QString> builtInText =
+            builtInResourceModule()->description(windowClass);
+        const std::optional<GeneratedDescription> generated =
+            descriptionFromTexts(builtInText.value_or(QString()), sources, &error);
+        if (!generated) {
+            err() << error << Qt::endl;
+            return false;
+        }
+        *text = generated->text;
+        texts->origins.insert(windowClass.toUpper(), generated->lines);
+    }
+    return true;
+}
+
+// The string table and both windows' descriptions; none after a message.
+std::optional<ModuleTexts> readModuleTexts(const BuilderArguments &arguments)
+{
+    ModuleTexts texts;
+    if (!readText(arguments.strings, &texts.strings))
+        return std::nullopt;
+    const bool described = arguments.builtIn ? readBuiltInDescriptions(arguments, &texts)
+                                             : describeWindowsFromTexts(arguments, &texts);
+    if (!described)
+        return std::nullopt;
+    return texts;
+}
+
+// The module file's content; empty after a message.
+QByteArray buildModule(const ModuleTexts &texts, const QString &output)
+{
+    QString error;
+    const QByteArray content =
+        assembleLanguageModule(texts.strings,
+                               {{QStringLiteral("TfrmMain"), texts.mainForm},
+                                {QStringLiteral("TfrmInfo"), texts.infoForm}},
+                               &error);
+    if (content.isEmpty())
+        err() << output << ": " << error << Qt::endl;
+    return content;
+}
+
+// Whether the program would take the module: it reads whole and fits both windows.
+bool checkModule(const QByteArray &content, const QString &output,
+                 const DescriptionOrigins &origins)
+{
+    const LanguageModuleRead read = parseLanguageModule(content, output);
+    if (!read.module) {
+        err() << read.error << Qt::endl;
+        return false;
+    }
+    return checkAgainstWindows(*read.module, output, origins);
+}
+
+// Puts the module in place whole, or leaves what was there; false after a message.
+bool writeModule(const QByteArray &content, const QString &output)
+{
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        err() << output << ": cannot be written: " << file.errorString() << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -128,118 +316,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Builds and checks a language module of Thermexa."));
-    parser.addHelpOption();
-    const QCommandLineOption stringsOption(QStringLiteral("strings"),
-                                           QStringLiteral("The string table source."),
-                                           QStringLiteral("file"));
-    const QCommandLineOption mainFormOption(QStringLiteral("main-form"),
-                                            QStringLiteral("The main window's description."),
-                                            QStringLiteral("file"));
-    const QCommandLineOption infoFormOption(QStringLiteral("info-form"),
-                                            QStringLiteral("The information window's description."),
-                                            QStringLiteral("file"));
-    const QCommandLineOption mainTextsOption(
-        QStringLiteral("main-texts"),
-        QStringLiteral("A table of the main window's texts (may be given more than once)."),
-        QStringLiteral("file"));
-    const QCommandLineOption infoTextsOption(
-        QStringLiteral("info-texts"),
-        QStringLiteral("A table of the information window's texts (may be given more than "
-                       "once)."),
-        QStringLiteral("file"));
-    const QCommandLineOption builtInOption(
-        QStringLiteral("built-in"),
-        QStringLiteral("The descriptions are the built-in ones: leave out pictures and the "
-                       "window's position."));
-    const QCommandLineOption outputOption(QStringLiteral("output"),
-                                          QStringLiteral("The module file to write."),
-                                          QStringLiteral("file"));
-    parser.addOptions({stringsOption, mainFormOption, infoFormOption, mainTextsOption,
-                       infoTextsOption, builtInOption, outputOption});
-    parser.process(application);
-    const bool builtIn = parser.isSet(builtInOption);
-    QList<const QCommandLineOption *> required = {&stringsOption, &outputOption};
-    if (builtIn)
-        required << &mainFormOption << &infoFormOption;
-    else
-        required << &mainTextsOption << &infoTextsOption;
-    for (const QCommandLineOption *option : required) {
-        if (!parser.isSet(*option)) {
-            err() << "--" << option->names().first() << " is required"
-                  << (builtIn ? " with --built-in" : "") << Qt::endl;
-            return 2;
-        }
-    }
-
-    QString strings;
-    if (!readText(parser.value(stringsOption), &strings))
+    const std::optional<BuilderArguments> arguments = readArguments(application);
+    if (!arguments)
+        return 2;
+    const std::optional<ModuleTexts> texts = readModuleTexts(*arguments);
+    if (!texts)
         return 1;
-    QString mainForm;
-    QString infoForm;
-    DescriptionOrigins origins;
-    if (builtIn) {
-        if (!readText(parser.value(mainFormOption), &mainForm) ||
-            !readText(parser.value(infoFormOption), &infoForm))
-            return 1;
-        QString error;
-        for (auto [text, path] : {std::pair{&mainForm, parser.value(mainFormOption)},
-                                  std::pair{&infoForm, parser.value(infoFormOption)}}) {
-            *text = builtInDescriptionForModule(*text, &error);
-            if (text->isEmpty()) {
-                err() << path << ": " << error << Qt::endl;
-                return 1;
-            }
-        }
-    } else {
-        for (auto [text, option, windowClass] :
-             {std::tuple{&mainForm, &mainTextsOption, QStringLiteral("TfrmMain")},
-              std::tuple{&infoForm, &infoTextsOption, QStringLiteral("TfrmInfo")}}) {
-            QList<WindowTextsSource> sources;
-            for (const QString &path : parser.values(*option)) {
-                WindowTextsSource source{path, {}};
-                if (!readText(path, &source.text))
-                    return 1;
-                sources.append(source);
-            }
-            QString error;
-            const std::optional<QString> builtInText =
-                builtInResourceModule()->description(windowClass);
-            const std::optional<GeneratedDescription> generated =
-                descriptionFromTexts(builtInText.value_or(QString()), sources, &error);
-            if (!generated) {
-                err() << error << Qt::endl;
-                return 1;
-            }
-            *text = generated->text;
-            origins.insert(windowClass.toUpper(), generated->lines);
-        }
-    }
-
-    const QString output = parser.value(outputOption);
-    QString error;
-    const QByteArray content = assembleLanguageModule(
-        strings, {{QStringLiteral("TfrmMain"), mainForm}, {QStringLiteral("TfrmInfo"), infoForm}},
-        &error);
-    if (content.isEmpty()) {
-        err() << output << ": " << error << Qt::endl;
+    const QByteArray content = buildModule(*texts, arguments->output);
+    if (content.isEmpty() || !checkModule(content, arguments->output, texts->origins) ||
+        !writeModule(content, arguments->output))
         return 1;
-    }
-    const LanguageModuleRead read = parseLanguageModule(content, output);
-    if (!read.module) {
-        err() << read.error << Qt::endl;
-        return 1;
-    }
-    if (!checkAgainstWindows(*read.module, output, origins))
-        return 1;
-
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
-        err() << output << ": cannot be written: " << file.errorString() << Qt::endl;
-        return 1;
-    }
     return 0;
 }
