@@ -85,6 +85,8 @@ public:
     {
         m_rootName = description.name;
         readComponent(description, nullptr, true);
+        if (m_mode == DescriptionReadMode::Components)
+            return;
         resolveReferences();
         if (m_mode == DescriptionReadMode::Check)
             return;
@@ -106,9 +108,9 @@ private:
         QObject *component = nullptr;
         if (isRoot) {
             component = m_root;
-            if (m_mode == DescriptionReadMode::Create && m_root->objectName().isEmpty())
+            if (creates() && m_root->objectName().isEmpty())
                 m_root->setObjectName(entry.name);
-        } else if (m_mode == DescriptionReadMode::Create && !entry.inherited) {
+        } else if (creates() && !entry.inherited) {
             component = createComponent(entry, parent);
         } else {
             component = m_components.value(entry.name);
@@ -122,9 +124,16 @@ private:
             m_readSet.insert(component);
             m_read.append(component);
         }
-        applySettings({component, component->metaObject()}, entry.name, entry.properties, {}, true);
+        if (m_mode != DescriptionReadMode::Components)
+            applySettings({component, component->metaObject()}, entry.name, entry.properties, {},
+                          true);
         for (const FormObject &child : entry.children)
             readComponent(child, component, false);
+    }
+
+    bool creates() const
+    {
+        return m_mode == DescriptionReadMode::Create || m_mode == DescriptionReadMode::Components;
     }
 
     QObject *createComponent(const FormObject &entry, QObject *parent)

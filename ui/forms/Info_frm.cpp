@@ -48,6 +48,18 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
     DoCreate();
 }
 
+TfrmInfo::TfrmInfo(ComponentsOnly) : TForm(nullptr)
+{
+    const DescriptionReadResult built = buildFormComponents(*this, QStringLiteral("TfrmInfo"));
+    if (!built)
+        qFatal("The information window cannot be built: %s", qPrintable(built.message));
+}
+
+std::unique_ptr<TfrmInfo> TfrmInfo::componentsForCheck()
+{
+    return std::unique_ptr<TfrmInfo>(new TfrmInfo(ComponentsOnly{}));
+}
+
 void TfrmInfo::FormShow(QObject * /*Sender*/)
 {
     lblProductName->setCaption(LoadText(TextId::ProductName));

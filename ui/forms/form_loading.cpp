@@ -17,20 +17,31 @@ const ComponentRegistry &formComponentRegistry()
     return registry;
 }
 
-DescriptionReadResult buildForm(TForm &form, const QString &className)
+namespace {
+
+// Reads the built-in description of `className` into the new window in `mode`.
+DescriptionReadResult readBuiltInDescription(TForm &form, const QString &className,
+                                             DescriptionReadMode mode)
 {
-    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
-    const std::optional<QString> description = builtIn->description(className);
+    const std::optional<QString> description = BuiltInResourceModule()->description(className);
     if (!description || description->isEmpty()) {
         DescriptionReadResult missing;
         missing.ok = false;
         missing.message = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
+    return readDescription(&form, *description, mode, &formComponentRegistry());
+}
+
+} // namespace
+
+DescriptionReadResult buildForm(TForm &form, const QString &className)
+{
     DescriptionReadResult result =
-        readDescription(&form, *description, DescriptionReadMode::Create, &formComponentRegistry());
+        readBuiltInDescription(form, className, DescriptionReadMode::Create);
     if (!result)
         return result;
+    const std::shared_ptr<const ResourceModule> builtIn = BuiltInResourceModule();
     // The window stands in the built-in module's texts now; another active module's
     // description of it is applied on top, as a switch would apply it.
     const std::shared_ptr<const ResourceModule> active = ActiveResourceModule::get();
@@ -39,4 +50,9 @@ DescriptionReadResult buildForm(TForm &form, const QString &className)
     if (const std::optional<QString> language = active->description(className))
         result = readDescription(&form, *language, DescriptionReadMode::AsInherited);
     return result;
+}
+
+DescriptionReadResult buildFormComponents(TForm &form, const QString &className)
+{
+    return readBuiltInDescription(form, className, DescriptionReadMode::Components);
 }

@@ -14,3 +14,8 @@ const ComponentRegistry &formComponentRegistry();
 // window created while a language is active starts in that language. A module without a
 // description of the window leaves it in the built-in texts.
 DescriptionReadResult buildForm(TForm &form, const QString &className);
+
+// Builds only the components of the built-in description of the window's class, named and
+// nested as buildForm builds them, with none of their settings (DescriptionReadMode::
+// Components): a hidden window to check another module's description of the class against.
+DescriptionReadResult buildFormComponents(TForm &form, const QString &className);

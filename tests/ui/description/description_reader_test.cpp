@@ -271,6 +271,30 @@ TEST_F(ReaderTest, CheckValidatesAndAppliesNothing)
     EXPECT_EQ(window.calls, QStringList({"cmbChange:cmbA"})) << "binding unchanged";
 }
 
+TEST_F(ReaderTest, ComponentsModeBuildsTheTreeOfCreateAndAppliesNothing)
+{
+    const DescriptionReadResult result =
+        readDescription(&window, kCreateDescription, DescriptionReadMode::Components, &registry);
+    ASSERT_TRUE(result.ok) << show(result);
+
+    EXPECT_TRUE(ReaderLog::entries().isEmpty())
+        << "written or notified: " << ReaderLog::entries().join(", ").toStdString();
+    EXPECT_EQ(window.objectName(), "frmTest");
+    EXPECT_EQ(window.Caption, QString());
+    TestControl *pnl = component("pnl");
+    TestControl *cmbA = component("cmbA");
+    TestControl *cmbB = component("cmbB");
+    auto *actExit = component<TestAction>("actExit");
+    ASSERT_TRUE(pnl && cmbA && cmbB && actExit);
+    EXPECT_EQ(pnl->parent(), &window);
+    EXPECT_EQ(cmbA->parent(), pnl);
+    EXPECT_EQ(cmbB->parent(), &window);
+    EXPECT_EQ(actExit->parent(), &window);
+    EXPECT_EQ(cmbA->Tag(), 0);
+    EXPECT_EQ(cmbB->Panels()->Count(), 0);
+    EXPECT_EQ(actExit->Caption, QString());
+}
+
 TEST_F(ReaderTest, CheckOfEmptyCollectionUsesTheItemClass)
 {
     create();
