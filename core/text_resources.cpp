@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QtGlobal>
 
 #include <utility>
@@ -45,10 +46,17 @@ std::shared_ptr<const ResourceModule> loadBuiltInModule()
     for (const QFileInfo &entry : descriptions.entryInfoList(QDir::Files, QDir::Name)) {
         if (entry.suffix() != QLatin1StringView(DescriptionSuffix))
             continue;
-        QFile description(entry.filePath());
-        if (!description.open(QIODevice::ReadOnly))
+        // Stored uncompressed, a description is read in place from the program's data;
+        // nothing is copied until a window asks for it.
+        const QResource description(entry.filePath());
+        const QByteArray bytes =
+            description.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(description.data()),
+                                          description.size())
+                : description.uncompressedData();
+        if (!description.isValid() || bytes.isNull())
             qFatal("The built-in description %s cannot be read", qPrintable(entry.filePath()));
-        module->setDescription(entry.completeBaseName(), QString::fromUtf8(description.readAll()));
+        module->setEncodedDescription(entry.completeBaseName(), bytes);
     }
     return module;
 }
@@ -73,12 +81,19 @@ void ResourceModule::setDescription(const QString &windowClassName, const QStrin
     m_descriptions.insert(windowClassName.toUpper(), description);
 }
 
+void ResourceModule::setEncodedDescription(const QString &windowClassName, const QByteArray &utf8)
+{
+    m_descriptions.insert(windowClassName.toUpper(), utf8);
+}
+
 std::optional<QString> ResourceModule::description(const QString &windowClassName) const
 {
     const auto found = m_descriptions.constFind(windowClassName.toUpper());
     if (found == m_descriptions.constEnd())
         return std::nullopt;
-    return *found;
+    if (const auto *utf8 = std::get_if<QByteArray>(&*found))
+        return QString::fromUtf8(*utf8);
+    return std::get<QString>(*found);
 }
 
 std::shared_ptr<const ResourceModule> builtInResourceModule()

@@ -2,10 +2,12 @@
 
 #include "core/string_table.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 // A resource module: the texts and the window descriptions that one language supplies. The
 // built-in module holds the German texts and descriptions compiled into the program; a
@@ -25,12 +27,16 @@ public:
 
     // Window descriptions by window class name, compared ignoring case ("TFRMMAIN").
     void setDescription(const QString &windowClassName, const QString &description);
+    // The same from UTF-8 bytes, which are kept as they are and decoded each time the
+    // description is asked for: a window reads its description once, so none is held decoded
+    // (twice the bytes) beyond that read. The bytes may point into the program's own data.
+    void setEncodedDescription(const QString &windowClassName, const QByteArray &utf8);
     std::optional<QString> description(const QString &windowClassName) const;
 
 private:
     int m_languageId = 0;
     StringTable m_strings;
-    QHash<QString, QString> m_descriptions; // keys upper-cased
+    QHash<QString, std::variant<QString, QByteArray>> m_descriptions; // keys upper-cased
 };
 
 // The program's built-in German module, read once: the compiled-in string table and every

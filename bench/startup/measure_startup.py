@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Start-up time and peak memory of Thermexa against a plain Qt window with the same controls.
 
+The reference (bench/startup/reference_window.cpp) is the floor: plain Qt widgets with palettes
+and no style sheets, reading no file and registering no font, so the ratios say how far
+Thermexa's start-up is from what no program with these controls can beat on the same Qt.
+
 Both programs are started in turn, N times each, under one private Xvfb (no window manager, so
 nothing but the programs themselves is timed). For each start the script watches the X server:
 
@@ -11,7 +15,7 @@ nothing but the programs themselves is timed). For each start the script watches
 
 Times run from just before the process is started. Peak memory is VmHWM from
 /proc/<pid>/status, read just before the window is closed (WM_DELETE_WINDOW). Prints medians
-and the ratios Thermexa / reference against the targets (time <= 1.15x, memory <= 1.2x).
+and the ratios Thermexa / reference against the targets (time <= 1.15x, memory <= 1.1x).
 
 usage: measure_startup.py --thermexa <stage>/Thermexa --reference <thermexa_startup_reference>
                           [--runs N] [--warmup W]
@@ -35,7 +39,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import private_session  # noqa: E402  (found through the path above)
 
 TIME_TARGET = 1.15
-MEMORY_TARGET = 1.2
+MEMORY_TARGET = 1.1
 
 
 class Program:

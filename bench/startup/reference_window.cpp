@@ -1,6 +1,10 @@
 // A plain Qt Widgets window with the same controls as Thermexa's main window, built directly in
 // code: the yardstick for Thermexa's start-up time and memory. It reads no file, registers no
 // font and computes nothing; it only builds, lays out and shows what the main window shows.
+// Colours are set through palettes, never style sheets: a style sheet puts the style-sheet
+// style in front of every widget it reaches, which alone makes a window start noticeably
+// slower, and the yardstick is meant to be the plain window no program with these controls
+// can beat.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QStatusBar>
 #include <QToolButton>
@@ -58,18 +63,31 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &f
     return result;
 }
 
-QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, const QString &colour)
+// Fills the widget's background with `background` and, where given, draws its text in `text`.
+void colour(QWidget *widget, QColor background, QColor text = QColor())
+{
+    QPalette palette = widget->palette();
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        widget->setAutoFillBackground(true);
+    }
+    if (text.isValid())
+        palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QFrame *panel(QWidget *parent, const QRect &geometry, QFrame::Shadow shadow, QColor background)
 {
     auto *frame = new QFrame(parent);
     frame->setGeometry(geometry);
     frame->setFrameStyle(QFrame::Panel | shadow);
-    frame->setStyleSheet(QStringLiteral("QFrame { background: %1; }").arg(colour));
+    colour(frame, background);
     return frame;
 }
 
 void buildSelectionColumn(QWidget *client, const QFont &regular, const QFont &bold)
 {
-    auto *column = panel(client, {4, 4, 146, 418}, QFrame::Sunken, QStringLiteral("#EFEDDE"));
+    auto *column = panel(client, {4, 4, 146, 418}, QFrame::Sunken, QColor(0xEF, 0xED, 0xDE));
     struct Group
     {
         const char *header;
@@ -121,11 +139,11 @@ void buildSelectionColumn(QWidget *client, const QFont &regular, const QFont &bo
 QFrame *resultBlock(QWidget *client, const QRect &geometry, const QString &title,
                     const QFont &titleFont)
 {
-    auto *block = panel(client, geometry, QFrame::Raised, QStringLiteral("#D4D0C8"));
+    auto *block = panel(client, geometry, QFrame::Raised, QColor(0xD4, 0xD0, 0xC8));
     auto *bar = new QLabel(title, block);
     bar->setGeometry(5, 1, 241, 21);
     bar->setFont(titleFont);
-    bar->setStyleSheet(QStringLiteral("background: #808080; color: white;"));
+    colour(bar, QColor(0x80, 0x80, 0x80), Qt::white);
     return block;
 }
 
@@ -150,8 +168,7 @@ void buildResultColumn(QWidget *client, const QFont &text, const QFont &titleFon
     auto *lessOrEqual = new QLabel(blockL);
     lessOrEqual->setPixmap(picture(15, 15, Qt::gray, Qt::white));
     lessOrEqual->setGeometry(178, 4, 15, 15);
-    label(blockL, QStringLiteral(" 1.2mm"), 193, 1, titleFont)
-        ->setStyleSheet(QStringLiteral("color: white;"));
+    colour(label(blockL, QStringLiteral(" 1.2mm"), 193, 1, titleFont), QColor(), Qt::white);
     auto *descriptionL =
         new QLabel(QStringLiteral("Für kleinere Angusspunktdurchmesser als ØD=1.2mm, muss die "
                                   "Düse in zurückliegender Position eingebaut werden."),
@@ -177,10 +194,10 @@ void buildResultColumn(QWidget *client, const QFont &text, const QFont &titleFon
         label(blockL,
               QStringLiteral("L-Maß in Abhängigkeit des\nAnspritzpunktdurchmessers und Materials."),
               24, 232, link);
-    recommendation->setStyleSheet(QStringLiteral("color: blue;"));
+    colour(recommendation, QColor(), Qt::blue);
     recommendation->setCursor(Qt::PointingHandCursor);
 
-    auto *drawingFrame = panel(client, {409, 4, 329, 418}, QFrame::Sunken, QStringLiteral("white"));
+    auto *drawingFrame = panel(client, {409, 4, 329, 418}, QFrame::Sunken, QColor(Qt::white));
     auto *assembly = new QLabel(drawingFrame);
     assembly->setPixmap(drawing());
     assembly->setAlignment(Qt::AlignCenter);

@@ -164,4 +164,24 @@ TEST(ResourceModules, DescriptionsAreFoundIgnoringCase)
     EXPECT_FALSE(module.description(QStringLiteral("TFRMINFO")).has_value());
 }
 
+// A description given as UTF-8 bytes (as the built-in ones come from the program's data) is
+// handed out decoded, every time it is asked for, and a later setting of either kind
+// replaces an earlier one of the other.
+TEST(ResourceModules, EncodedDescriptionsAreDecodedWhenAskedFor)
+{
+    const QString text = QStringLiteral("object frmMain: TfrmMain\n  Caption = 'Düsenlänge Ø'");
+    static const QByteArray bytes = text.toUtf8();
+    ResourceModule module(1031, {});
+    module.setEncodedDescription(QStringLiteral("TfrmMain"),
+                                 QByteArray::fromRawData(bytes.constData(), bytes.size()));
+    EXPECT_EQ(module.description(QStringLiteral("tfrmmain")), std::optional<QString>(text));
+    EXPECT_EQ(module.description(QStringLiteral("TFRMMAIN")), std::optional<QString>(text));
+
+    module.setDescription(QStringLiteral("TFRMMAIN"), QStringLiteral("object frmMain: TfrmMain"));
+    EXPECT_EQ(module.description(QStringLiteral("TfrmMain")),
+              std::optional<QString>(QStringLiteral("object frmMain: TfrmMain")));
+    module.setEncodedDescription(QStringLiteral("TfrmMain"), bytes);
+    EXPECT_EQ(module.description(QStringLiteral("TfrmMain")), std::optional<QString>(text));
+}
+
 } // namespace

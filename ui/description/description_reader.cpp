@@ -95,6 +95,8 @@ public:
     {
         m_rootName = description.name;
         readComponent(description, nullptr, true);
+        if (m_mode == DescriptionReadMode::Components)
+            return;
         resolveReferences();
         if (m_mode == DescriptionReadMode::Check)
             return;
@@ -117,9 +119,9 @@ private:
         QObject *component = nullptr;
         if (isRoot) {
             component = m_root;
-            if (m_mode == DescriptionReadMode::Create && m_root->objectName().isEmpty())
+            if (creates() && m_root->objectName().isEmpty())
                 m_root->setObjectName(entry.name);
-        } else if (m_mode == DescriptionReadMode::Create && !entry.inherited) {
+        } else if (creates() && !entry.inherited) {
             component = createComponent(entry, parent);
         } else {
             component = m_components.value(entry.name);
@@ -133,9 +135,16 @@ private:
             m_readSet.insert(component);
             m_read.append(component);
         }
-        applySettings({component, component->metaObject()}, entry.name, entry.properties, {}, true);
+        if (m_mode != DescriptionReadMode::Components)
+            applySettings({component, component->metaObject()}, entry.name, entry.properties, {},
+                          true);
         for (const DescriptionObject &child : entry.children)
             readComponent(child, component, false);
+    }
+
+    bool creates() const
+    {
+        return m_mode == DescriptionReadMode::Create || m_mode == DescriptionReadMode::Components;
     }
 
     QObject *createComponent(const DescriptionObject &entry, QObject *parent)

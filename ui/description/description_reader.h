@@ -12,6 +12,12 @@
 //   Check        validates like AsInherited (components found, settings known and of a
 //                fitting type, handlers and referenced components present, pictures
 //                decodable) and changes nothing, so a switch can be all-or-nothing.
+//   Components   builds the components as Create does (named and nested, an "inherited"
+//                entry looked up) and applies none of the settings; no loaded() follows.
+//                A Check against such a window gives the verdicts of a whole one, for a
+//                fraction of the cost (no fonts resolved, no pictures decoded, nothing
+//                measured), as long as every collection names its item class while empty
+//                (TCollection::ItemMetaObject): the items themselves are settings.
 //
 // Settings are applied in stored order through the meta-object's properties; a name the
 // meta-object lacks is an error, never a new dynamic property. Dotted names reach
@@ -45,7 +51,7 @@ class ComponentRegistry;
 class QObject;
 struct DescriptionObject;
 
-enum class DescriptionReadMode { Create, AsInherited, Check };
+enum class DescriptionReadMode { Create, AsInherited, Check, Components };
 
 // What stopped a read. The setting faults name the component and its setting; the others
 // stand on their own.
@@ -79,8 +85,8 @@ struct DescriptionReadResult
     explicit operator bool() const { return ok; }
 };
 
-// `registry` is needed in Create mode only. A failed read stops at the fault: what was
-// applied before stays applied, references are not resolved and loaded() is not called.
+// `registry` is needed in Create and Components mode only. A failed read stops at the fault: what
+// was applied before stays applied, references are not resolved and loaded() is not called.
 DescriptionReadResult readDescription(QObject *root, const DescriptionObject &description,
                                       DescriptionReadMode mode,
                                       const ComponentRegistry *registry = nullptr);

@@ -27,16 +27,22 @@ void showTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
     versionLabel->setCaption(version);
 }
 
+// The built-in description is part of the program: a window that cannot be built from it is
+// a broken build, not a user's mistake.
+void requireBuilt(const DescriptionReadResult &built)
+{
+    if (!built)
+        qFatal("The information window cannot be built: %s (%s)",
+               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
+}
+
 } // namespace
 
 TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTables(std::move(tables))
 {
     // Shown modally over the main window: a dialog to assistive technology.
     setAccessibleKind(AccessibleKind::Dialog);
-    const DescriptionReadResult built = buildWindow(*this, QStringLiteral("TfrmInfo"));
-    if (!built)
-        qFatal("The information window cannot be built: %s (%s)",
-               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
+    requireBuilt(buildWindow(*this, QStringLiteral("TfrmInfo")));
 
     lblProductName = findComponent<TLabel>(this, "lblProductName");
     lblProductVersion = findComponent<TLabel>(this, "lblProductVersion");
@@ -48,6 +54,16 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
     lblPAVersion = findComponent<TLabel>(this, "lblPAVersion");
     lblPADate = findComponent<TLabel>(this, "lblPADate");
     doCreate();
+}
+
+TfrmInfo::TfrmInfo(ComponentsOnly) : TForm(nullptr)
+{
+    requireBuilt(buildWindowComponents(*this, QStringLiteral("TfrmInfo")));
+}
+
+std::unique_ptr<TfrmInfo> TfrmInfo::componentsForCheck()
+{
+    return std::unique_ptr<TfrmInfo>(new TfrmInfo(ComponentsOnly{}));
 }
 
 void TfrmInfo::FormShow(QObject * /*Sender*/)

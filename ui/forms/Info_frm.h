@@ -3,13 +3,14 @@
 #include "ui/controls/tform.h"
 
 #include <functional>
+#include <memory>
 
 struct MainTables;
 class TLabel;
 
 // The information window: product name and version, credit line, the maker's lines, and the
-// version and date of each loaded table. Created hidden at start-up, shown modally by the
-// main window, closed by its OK button (modal result 1).
+// version and date of each loaded table. Built the first time the main window asks for it,
+// shown modally by the main window, closed by its OK button (modal result 1).
 class TfrmInfo : public TForm
 {
     Q_OBJECT
@@ -18,6 +19,10 @@ public:
     // `tables` gives the main window's Tables when the window opens (null when none exist).
     using TablesSource = std::function<const MainTables *()>;
     explicit TfrmInfo(TablesSource tables, QWidget *parent = nullptr);
+    // A hidden window with only the components of the built-in description, none of their
+    // settings: what a language module's description of this window is checked against
+    // while no information window exists (see ui/forms/program_windows.h).
+    static std::unique_ptr<TfrmInfo> componentsForCheck();
 
 public slots:
     void FormShow(QObject *Sender);
@@ -25,6 +30,11 @@ public slots:
     void Image1Click(QObject *Sender);
 
 private:
+    struct ComponentsOnly
+    {
+    };
+    explicit TfrmInfo(ComponentsOnly);
+
     TablesSource FTables;
     TLabel *lblProductName = nullptr;
     TLabel *lblProductVersion = nullptr;

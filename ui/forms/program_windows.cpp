@@ -8,7 +8,7 @@ const QList<ProgramWindowClass> &programWindowClasses()
     static const QList<ProgramWindowClass> classes = {
         {QString::fromLatin1(TfrmMain::staticMetaObject.className()), {}},
         {QString::fromLatin1(TfrmInfo::staticMetaObject.className()),
-         [] { return std::make_unique<TfrmInfo>(TfrmInfo::TablesSource()); }},
+         [] { return std::unique_ptr<TForm>(TfrmInfo::componentsForCheck()); }},
     };
     return classes;
 }

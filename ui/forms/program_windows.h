@@ -14,9 +14,10 @@ class TForm;
 struct ProgramWindowClass
 {
     QString className; // as the window's meta-object names it, "TfrmInfo"
-    // Builds a hidden instance from the built-in description, so that a description of the
-    // class can be checked while no window of it exists; empty for a class whose window
-    // exists whenever a switch runs (the main window).
+    // Builds a hidden instance with the components of the built-in description (none of
+    // their settings, which a check does not look at), so that a description of the class
+    // can be checked while no window of it exists; empty for a class whose window exists
+    // whenever a switch runs (the main window).
     std::function<std::unique_ptr<TForm>()> buildForCheck;
 };
 

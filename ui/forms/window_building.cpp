@@ -17,20 +17,31 @@ const ComponentRegistry &windowComponentRegistry()
     return registry;
 }
 
-DescriptionReadResult buildWindow(TForm &window, const QString &className)
+namespace {
+
+// Reads the built-in description of `className` into the new window in `mode`.
+DescriptionReadResult readBuiltInDescription(TForm &window, const QString &className,
+                                             DescriptionReadMode mode)
 {
-    const std::shared_ptr<const ResourceModule> builtIn = builtInResourceModule();
-    const std::optional<QString> description = builtIn->description(className);
+    const std::optional<QString> description = builtInResourceModule()->description(className);
     if (!description || description->isEmpty()) {
         DescriptionReadResult missing;
         missing.ok = false;
         missing.detail = QStringLiteral("no built-in description of %1").arg(className);
         return missing;
     }
-    DescriptionReadResult result = readDescription(
-        &window, *description, DescriptionReadMode::Create, &windowComponentRegistry());
+    return readDescription(&window, *description, mode, &windowComponentRegistry());
+}
+
+} // namespace
+
+DescriptionReadResult buildWindow(TForm &window, const QString &className)
+{
+    DescriptionReadResult result =
+        readBuiltInDescription(window, className, DescriptionReadMode::Create);
     if (!result)
         return result;
+    const std::shared_ptr<const ResourceModule> builtIn = builtInResourceModule();
     // The window stands in the built-in module's texts now; another active module's
     // description of it is applied on top, as a switch would apply it.
     const std::shared_ptr<const ResourceModule> active = ActiveResourceModule::get();
@@ -39,4 +50,9 @@ DescriptionReadResult buildWindow(TForm &window, const QString &className)
     if (const std::optional<QString> language = active->description(className))
         result = readDescription(&window, *language, DescriptionReadMode::AsInherited);
     return result;
+}
+
+DescriptionReadResult buildWindowComponents(TForm &window, const QString &className)
+{
+    return readBuiltInDescription(window, className, DescriptionReadMode::Components);
 }

@@ -14,3 +14,8 @@ const ComponentRegistry &windowComponentRegistry();
 // window created while a language is active starts in that language. A module without a
 // description of the window leaves it in the built-in texts.
 DescriptionReadResult buildWindow(TForm &window, const QString &className);
+
+// Builds only the components of the built-in description of the window's class, named and
+// nested as buildWindow builds them, with none of their settings (DescriptionReadMode::
+// Components): a hidden window to check another module's description of the class against.
+DescriptionReadResult buildWindowComponents(TForm &window, const QString &className);

@@ -40,19 +40,28 @@ void alignChildren(QWidget *container, const TRect &inner, const TControlSetting
 {
     static constexpr Vcl::TAlign kOrder[] = {Vcl::alTop, Vcl::alBottom, Vcl::alLeft, Vcl::alRight,
                                              Vcl::alClient};
+    // The children that take part, in creation order, found in one pass: a container is
+    // re-aligned at every change of a child's bounds while a window is built, and each
+    // child's type is asked once rather than once per alignment.
+    std::vector<AlignedChild> candidates;
+    for (QObject *object : container->children()) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        auto *control = dynamic_cast<TControlSettings *>(object);
+        if (control && control->Align() != Vcl::alNone && control->Visible())
+            candidates.push_back({control, widget});
+    }
     TRect free = inner;
     for (const Vcl::TAlign align : kOrder) {
         std::vector<AlignedChild> group;
-        for (QObject *object : container->children()) {
-            auto *widget = qobject_cast<QWidget *>(object);
-            auto *control = dynamic_cast<TControlSettings *>(object);
-            if (!widget || !control || widget->isWindow() || control->Align() != align ||
-                !control->Visible())
+        for (const AlignedChild &candidate : candidates) {
+            if (candidate.control->Align() != align)
                 continue;
-            if (control == changed)
-                group.insert(group.begin(), {control, widget});
+            if (candidate.control == changed)
+                group.insert(group.begin(), candidate);
             else
-                group.push_back({control, widget});
+                group.push_back(candidate);
         }
         // Children at the same place keep their creation order, the changed child first.
         std::stable_sort(group.begin(), group.end(), [align](const auto &a, const auto &b) {

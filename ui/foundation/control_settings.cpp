@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QRect>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace {
@@ -61,8 +62,13 @@ TControlSettings::TControlSettings(QWidget *self) : m_self(self), m_font(new TFo
 {
     QObject::connect(m_font, &TFont::OnChange, self, [this] { onFontChanged(); });
     if (TAlignHost *parentHost = host()) {
-        if (TFont *parentFont = parentHost->hostFont())
+        if (TFont *parentFont = parentHost->hostFont()) {
+            // The new font has no other listener yet and the widget's font is set once
+            // below, so the change need not be announced (which would build and set the
+            // same font a first time).
+            const QSignalBlocker quiet(m_font);
             takeParentFont(*parentFont);
+        }
     }
     m_self->setFont(m_font->toQFont());
 }

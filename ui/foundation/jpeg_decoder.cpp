@@ -7,6 +7,17 @@
 
 namespace {
 
+// The output colour space whose pixels are laid out as QImage::Format_RGB32 stores them:
+// blue, green, red, then an alpha of 255 on little-endian machines; JCS_UNKNOWN where
+// libjpeg offers none, and the rows are converted from RGB.
+#if defined(JCS_ALPHA_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kImageColorSpace = JCS_EXT_BGRA;
+#elif defined(JCS_ALPHA_EXTENSIONS)
+constexpr J_COLOR_SPACE kImageColorSpace = JCS_EXT_ARGB;
+#else
+constexpr J_COLOR_SPACE kImageColorSpace = JCS_UNKNOWN;
+#endif
+
 // The error manager: libjpeg calls error_exit on a fatal error and must not return, so it
 // jumps back into decode(); warnings (damaged data that libjpeg would paper over) are
 // turned into errors the same way.
@@ -54,7 +65,10 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
         return false;
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // libjpeg-turbo converts to the image's own pixel layout (0xffRRGGBB in memory order) with
+    // the very colour conversion it uses for plain RGB, so it writes the rows in place.
+    const bool intoImage = !cmyk && kImageColorSpace != JCS_UNKNOWN;
+    info.out_color_space = cmyk ? JCS_CMYK : intoImage ? kImageColorSpace : JCS_RGB;
     jpeg_start_decompress(&info);
     *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
@@ -63,21 +77,29 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
         jpeg_destroy_decompress(&info);
         return false;
     }
-    const int components = info.output_components;
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(components), 1);
-    while (info.output_scanline < info.output_height) {
-        const int y = int(info.output_scanline);
-        jpeg_read_scanlines(&info, row, 1);
-        auto *target = reinterpret_cast<QRgb *>(out->scanLine(y));
-        const JSAMPLE *source = row[0];
-        for (JDIMENSION x = 0; x < info.output_width; ++x, source += components) {
-            if (cmyk) {
-                // Adobe files store CMYK inverted.
-                const int k = source[3];
-                target[x] = qRgb(source[0] * k / 255, source[1] * k / 255, source[2] * k / 255);
-            } else {
-                target[x] = qRgb(source[0], source[1], source[2]);
+    if (intoImage) {
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW target = out->scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &target, 1);
+        }
+    } else {
+        const int components = info.output_components;
+        JSAMPARRAY row =
+            (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                      info.output_width * JDIMENSION(components), 1);
+        while (info.output_scanline < info.output_height) {
+            const int y = int(info.output_scanline);
+            jpeg_read_scanlines(&info, row, 1);
+            auto *target = reinterpret_cast<QRgb *>(out->scanLine(y));
+            const JSAMPLE *source = row[0];
+            for (JDIMENSION x = 0; x < info.output_width; ++x, source += components) {
+                if (cmyk) {
+                    // Adobe files store CMYK inverted.
+                    const int k = source[3];
+                    target[x] = qRgb(source[0] * k / 255, source[1] * k / 255, source[2] * k / 255);
+                } else {
+                    target[x] = qRgb(source[0], source[1], source[2]);
+                }
             }
         }
     }

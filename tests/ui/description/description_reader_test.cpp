@@ -272,6 +272,40 @@ TEST_F(ReaderTest, CheckValidatesAndAppliesNothing)
     EXPECT_EQ(window.calls, QStringList({"cmbChange:cmbA"})) << "binding unchanged";
 }
 
+// Each named descendant as "name: class in enclosing component", in creation order.
+QStringList componentTree(const QObject &root)
+{
+    QStringList tree;
+    for (const QObject *object : root.findChildren<QObject *>()) {
+        if (!object->objectName().isEmpty())
+            tree.append(QStringLiteral("%1: %2 in %3")
+                            .arg(object->objectName(),
+                                 QString::fromLatin1(object->metaObject()->className()),
+                                 object->parent()->objectName()));
+    }
+    return tree;
+}
+
+TEST_F(ReaderTest, ComponentsModeBuildsTheTreeOfCreateAndAppliesNothing)
+{
+    create();
+    TestWindow components;
+    const DescriptionReadResult result = readDescription(
+        &components, kCreateDescription, DescriptionReadMode::Components, &registry);
+    ASSERT_TRUE(result.ok) << show(result);
+
+    EXPECT_TRUE(ReaderLog::entries().isEmpty())
+        << "written or notified: " << ReaderLog::entries().join(", ").toStdString();
+    EXPECT_EQ(components.objectName(), window.objectName());
+    EXPECT_EQ(componentTree(components), componentTree(window));
+    EXPECT_EQ(componentTree(components).size(), 4);
+    EXPECT_EQ(components.Caption, QString());
+    auto *cmbB = components.findChild<TestControl *>(QStringLiteral("cmbB"));
+    ASSERT_NE(cmbB, nullptr);
+    EXPECT_EQ(cmbB->Panels()->count(), 0);
+    EXPECT_EQ(cmbB->Color(), TestControl().Color()) << "the description's colour was applied";
+}
+
 TEST_F(ReaderTest, CheckOfEmptyCollectionUsesTheItemClass)
 {
     create();
