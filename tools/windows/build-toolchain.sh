@@ -7,8 +7,9 @@
 # The result stands in $THERMEXA_CACHE_DIR/windows-toolchain-6.4.2 (THERMEXA_CACHE_DIR defaults
 # to ~/.cache/thermexa) and is reused while its inputs are unchanged: the compiler file beside
 # it, the options below and the versions of the Debian packages it is built from.
-# --print-prefix prints that folder and builds nothing. The first build takes about an hour on
-# two cores; an interrupted one goes on where it stopped.
+# --print-prefix prints that folder and builds nothing. The first build takes about a quarter
+# of an hour on two cores (JOBS sets how many jobs run at once, all cores by default); an
+# interrupted one goes on where it stopped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 qt_version=6.4.2
