@@ -48,26 +48,49 @@ private:
 
 } // namespace
 
-TFlatComboBox::TFlatComboBox(QWidget *parent) : QComboBox(parent), TControlSettings(this)
+TFlatComboBox::TFlatComboBox(QWidget *parent)
+    : QComboBox(parent), TControlSettings(this, FirstFont::ByControl)
 {
     QWidget::setStyle(classicStyle());
-    // The opened list may have been built already, while the application's style was in
-    // charge (the shared control settings set the font, and a font change builds it). That
-    // style opens a list as a menu, which scrolls by arrows at its ends and has no scroll
-    // bar; this list opens below its field with a scroll bar for the entries that do not fit.
-    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Set here, where changeEvent below sees it: QComboBox would build the opened list's
+    // window for it.
+    applyFirstFont();
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
     setColor(Colors::clWindow);
     setMaxVisibleItems(8);
-    setItemDelegate(new ClassicItemDelegate(this, &m_itemHeight, this));
     // The opened list takes over the list's palette: its frame is drawn in the window-text
     // colour (black), its area in the window colour.
     setPalette(classicPalette(palette()));
-    // The popup also closes without hidePopup() (a click elsewhere): follow its visibility.
-    view()->window()->installEventFilter(this);
     resize(145, 21);
     connect(this, &QComboBox::activated, this, &TFlatComboBox::userActivated);
+}
+
+void TFlatComboBox::preparePopup()
+{
+    if (m_popupPrepared)
+        return;
+    m_popupPrepared = true;
+    QAbstractItemView *list = view();
+    // What QComboBox gives the opened list on a font change, given once to the new one.
+    list->window()->setFont(font());
+    // This list opens below its field with a scroll bar for the entries that do not fit.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new ClassicItemDelegate(this, &m_itemHeight, this));
+    // The popup also closes without hidePopup() (a click elsewhere): follow its visibility.
+    list->window()->installEventFilter(this);
+}
+
+void TFlatComboBox::changeEvent(QEvent *event)
+{
+    // QComboBox hands a font or style change on to the opened list's window and builds it
+    // for that; a list that has not opened yet takes both when preparePopup builds it.
+    if (!m_popupPrepared &&
+        (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 QStringList TFlatComboBox::Items() const
@@ -100,7 +123,8 @@ void TFlatComboBox::setItemHeight(int height)
     if (height == m_itemHeight || height <= 0)
         return;
     m_itemHeight = height;
-    view()->doItemsLayout();
+    if (m_popupPrepared)
+        view()->doItemsLayout();
 }
 
 void TFlatComboBox::setStyle(Vcl::TComboBoxStyle)
@@ -135,6 +159,7 @@ void TFlatComboBox::userActivated(int index)
 
 void TFlatComboBox::showPopup()
 {
+    preparePopup();
     setPopupOpen(true);
     QComboBox::showPopup();
     setPopupOpen(view()->window()->isVisible());
@@ -156,7 +181,7 @@ void TFlatComboBox::setPopupOpen(bool open)
 
 bool TFlatComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view()->window()) {
+    if (m_popupPrepared && watched == view()->window()) {
         if (event->type() == QEvent::Show)
             setPopupOpen(true);
         else if (event->type() == QEvent::Hide)

@@ -15,7 +15,8 @@
 // step, after the text shows it), never for changes made by code; OnEnter when the list
 // becomes the window's active control (by click, Tab, or the window's first activation).
 // The mouse wheel steps through the entries of the list that has the focus only; over any
-// other list it changes nothing.
+// other list it changes nothing. The opened list's window is built when the list first
+// opens.
 class TFlatComboBox : public QComboBox, public TControlSettings
 {
     Q_OBJECT
@@ -73,8 +74,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Builds the opened list's window and sets it up, the first time only.
+    void preparePopup();
     void userActivated(int index);
     void setPopupOpen(bool open);
 
@@ -85,4 +89,5 @@ private:
     // change, re-choosing it is not.
     int m_committedIndex = -1;
     bool m_popupOpen = false;
+    bool m_popupPrepared = false;
 };

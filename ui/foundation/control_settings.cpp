@@ -58,7 +58,8 @@ Qt::CursorShape toCursorShape(Vcl::TCursor cursor)
 
 } // namespace
 
-TControlSettings::TControlSettings(QWidget *self) : m_self(self), m_font(new TFont(self))
+TControlSettings::TControlSettings(QWidget *self, FirstFont first)
+    : m_self(self), m_font(new TFont(self))
 {
     QObject::connect(m_font, &TFont::OnChange, self, [this] { onFontChanged(); });
     if (TAlignHost *parentHost = host()) {
@@ -70,6 +71,12 @@ TControlSettings::TControlSettings(QWidget *self) : m_self(self), m_font(new TFo
             takeParentFont(*parentFont);
         }
     }
+    if (first == FirstFont::Now)
+        applyFirstFont();
+}
+
+void TControlSettings::applyFirstFont()
+{
     m_self->setFont(m_font->toQFont());
 }
 

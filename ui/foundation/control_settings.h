@@ -17,7 +17,12 @@ class TAlignHost;
 class TControlSettings
 {
 public:
-    explicit TControlSettings(QWidget *self);
+    // When the widget's first font is set: here, or by the control's constructor through
+    // applyFirstFont(), where a Qt base class that reacts to a font change must see the
+    // first one through the control's own changeEvent (which is not in place yet while
+    // this part is built).
+    enum class FirstFont { Now, ByControl };
+    explicit TControlSettings(QWidget *self, FirstFont first = FirstFont::Now);
     virtual ~TControlSettings();
     TControlSettings(const TControlSettings &) = delete;
     TControlSettings &operator=(const TControlSettings &) = delete;
@@ -88,6 +93,8 @@ public:
     void takeParentFont(const TFont &font);
 
 protected:
+    // Sets the widget's font from Font(); for controls built with FirstFont::ByControl.
+    void applyFirstFont();
     // Hooks for the concrete control.
     virtual void colorChanged();
     virtual void fontChanged() {}

@@ -290,6 +290,38 @@ TEST(FlatComboBox, ScrollsWithABarWhereverItWasBuilt)
     list->hidePopup();
 }
 
+// The opened list is drawn in the list's font, whether the font changed before the list
+// first opened or after it had been open.
+TEST(FlatComboBox, TheOpenedListTakesTheListsFont)
+{
+    struct Case
+    {
+        const char *name;
+        bool openedBefore;
+    };
+    const Case cases[] = {{"changed before the first opening", false},
+                          {"changed after an opening", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ListWindow w;
+        showAndWait(&w.form);
+        if (c.openedBefore) {
+            w.first->showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
+            w.first->hidePopup();
+        }
+        w.first->Font()->setHeight(-17);
+        w.first->Font()->setStyle(Vcl::TFontStyles(Vcl::fsBold));
+        w.first->showPopup();
+        QWidget *popup = w.first->view()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        EXPECT_EQ(w.first->font().pixelSize(), 17);
+        EXPECT_EQ(popup->font(), w.first->font());
+        EXPECT_EQ(w.first->view()->font(), w.first->font());
+        w.first->hidePopup();
+    }
+}
+
 // The wheel steps through the list that has the focus; turned over another list it changes
 // nothing, so that no value (and no result) changes where the user is not looking.
 TEST(FlatComboBox, TheWheelTurnsOnlyTheListWithTheFocus)
