@@ -268,6 +268,14 @@ bool DescriptionLexer::readBinary(QByteArray *bytes, DescriptionToken *error)
         const int d = hexValue(c);
         if (d >= 0) {
             if (high < 0) {
+                // Nearly every pair's digits stand side by side: both are taken at once; a
+                // pair split by a line break or a space is put together digit by digit.
+                const int low = pos + 1 < size ? hexValue(data[pos + 1]) : -1;
+                if (low >= 0) {
+                    *out++ = char((d << 4) | low);
+                    ++pos;
+                    continue;
+                }
                 high = d;
                 pairLine = line;
                 pairColumn = int(pos - lineStart + 1);

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                               DescriptionValue::binary(QByteArray::fromHex("ffd8ffe0"))},
                     ValueCase{"BinaryAcrossLines", "{\n  0A 0b\n  C0\tDE\n}",
                               DescriptionValue::binary(QByteArray::fromHex("0a0bc0de"))},
+                    ValueCase{"BinaryPairSplitAcrossLines", "{A\n  B0\tC 1D}",
+                              DescriptionValue::binary(QByteArray::fromHex("ab0c1d"))},
                     ValueCase{"EmptyBinary", "{}", DescriptionValue::binary({})},
                     ValueCase{"StringList", "( 'a' 'b'#9'c'\n  'd' )",
                               DescriptionValue::stringList({"a", "b\tc", "d"})},
