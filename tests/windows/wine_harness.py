@@ -25,7 +25,11 @@ sys.path.insert(0, str(HERE.parent / "e2e"))
 import harness  # noqa: E402  (found through the path above)
 from harness import wait_until  # noqa: E402
 
-WINE = "/usr/lib/wine/wine64"
+WINE_LOADER = "/usr/lib/wine/wine64"
+# Wine without address-space randomisation (see tools/windows/wine-run.sh): with it, a start
+# now and then fails before the program runs, the address of the data Windows shares with
+# every process being taken already.
+WINE = ["setarch", os.uname().machine, "--addr-no-randomize", WINE_LOADER]
 WINESERVER = "/usr/lib/wine/wineserver"
 KEY = r"HKCU\Software\Norvalen\Thermexa"
 INSTALL_FOLDER = r"C:\Program Files\Norvalen\Thermexa"
@@ -90,13 +94,13 @@ def template_prefix():
         prefix = folder / "prefix"
         env = dict(os.environ, **wine_environment(prefix))
         env.pop("DISPLAY", None)
-        subprocess.run([WINE, "wineboot", "--init"], env=env, capture_output=True, timeout=180)
+        subprocess.run([*WINE, "wineboot", "--init"], env=env, capture_output=True, timeout=180)
         subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
         if not (prefix / "system.reg").is_file():
             raise RuntimeError(f"wineboot made no prefix in {prefix}")
         for face in ("tahoma.ttf", "tahomabd.ttf"):
             shutil.copy(Path("/usr/share/wine/fonts") / face, prefix / "drive_c/windows/Fonts")
-        subprocess.run([WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
+        subprocess.run([*WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
                        capture_output=True, timeout=120)
         subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
         _template_prefix = prefix
@@ -112,7 +116,7 @@ class WineSession(harness.ThermexaSession):
     """
 
     def __init__(self, testcase, lang="de_DE.UTF-8", copy_stage=True):
-        super().__init__(testcase, lang=lang, command=WINE)
+        super().__init__(testcase, lang=lang, command=WINE_LOADER)
         self.prefix = self.root / "wine"
         shutil.copytree(template_prefix(), self.prefix, symlinks=True)
         self.env.update(wine_environment(self.prefix))
@@ -146,7 +150,7 @@ class WineSession(harness.ThermexaSession):
     def wine(self, *args, timeout=120, check=True):
         """Runs a Windows program of the prefix (msiexec, reg) to its end, and the Wine server
         until it is idle again."""
-        result = subprocess.run([WINE, *args], env=self.env, capture_output=True, text=True,
+        result = subprocess.run([*WINE, *args], env=self.env, capture_output=True, text=True,
                                 timeout=timeout, cwd=self.elsewhere)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=timeout)
         if check and result.returncode != 0:
@@ -160,7 +164,7 @@ class WineSession(harness.ThermexaSession):
         if self.executable is None:
             raise RuntimeError("no program to start: set the session's executable")
         with open(self.output, "wb") as output:
-            self.program = self.keeper.start([WINE, self.executable, *arguments], env=self.env,
+            self.program = self.keeper.start([*WINE, self.executable, *arguments], env=self.env,
                                              cwd=self.elsewhere, stdout=output,
                                              stderr=subprocess.STDOUT)
         return self.program
@@ -251,7 +255,8 @@ class WineTestCase(harness.ThermexaTestCase):
 
     def setUp(self):
         super().setUp()
-        for tool in (WINE, WINESERVER, shutil.which("xclip") or "xclip"):
+        for tool in (WINE_LOADER, WINESERVER, shutil.which("setarch") or "setarch",
+                     shutil.which("xclip") or "xclip"):
             if not Path(tool).is_file():
                 self.fail(f"{tool} is missing (tools/windows/packages.txt)")
 

@@ -4,6 +4,9 @@
 # The Wine prefix is $THERMEXA_WINEPREFIX, by default build/windows/wine-prefix of this
 # checkout; it is made on first use (about ten seconds), by one caller at a time. Wine's
 # messages are silenced unless WINEDEBUG says otherwise; the exit status is the program's.
+# Wine runs without address-space randomisation: with it, about one start in a thousand finds
+# the fixed address Windows keeps for the data it shares with every process already taken
+# ("failed to map the shared user data") and ends with status 1 before the program runs.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 : "${THERMEXA_WINEPREFIX:=$here/../../build/windows/wine-prefix}"
@@ -18,9 +21,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     (
         flock 9
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            "$wine" wineboot --init >/dev/null 2>&1 || true
+            setarch "$(uname -m)" --addr-no-randomize "$wine" wineboot --init >/dev/null 2>&1 || true
             WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -w
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
-exec "$wine" "$@"
+exec setarch "$(uname -m)" --addr-no-randomize "$wine" "$@"
