@@ -26,10 +26,18 @@ import harness  # noqa: E402  (found through the path above)
 from harness import wait_until  # noqa: E402
 
 WINE_LOADER = "/usr/lib/wine/wine64"
-# Wine without address-space randomisation (see tools/windows/wine-run.sh): with it, a start
-# now and then fails before the program runs, the address of the data Windows shares with
-# every process being taken already.
-WINE = ["setarch", os.uname().machine, "--addr-no-randomize", WINE_LOADER]
+
+
+def _without_randomisation():
+    """The command that starts Wine without address-space randomisation (see
+    tools/windows/wine-run.sh: with it, a start now and then fails before the program runs);
+    none where the system refuses to turn it off (some containers)."""
+    setarch = ["setarch", os.uname().machine, "--addr-no-randomize"]
+    works = subprocess.run([*setarch, "true"], capture_output=True).returncode == 0
+    return setarch if works else []
+
+
+WINE = [*_without_randomisation(), WINE_LOADER]
 WINESERVER = "/usr/lib/wine/wineserver"
 KEY = r"HKCU\Software\Norvalen\Thermexa"
 INSTALL_FOLDER = r"C:\Program Files\Norvalen\Thermexa"
@@ -255,8 +263,7 @@ class WineTestCase(harness.ThermexaTestCase):
 
     def setUp(self):
         super().setUp()
-        for tool in (WINE_LOADER, WINESERVER, shutil.which("setarch") or "setarch",
-                     shutil.which("xclip") or "xclip"):
+        for tool in (WINE_LOADER, WINESERVER, shutil.which("xclip") or "xclip"):
             if not Path(tool).is_file():
                 self.fail(f"{tool} is missing (tools/windows/packages.txt)")
 

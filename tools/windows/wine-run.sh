@@ -16,14 +16,18 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer prompts: the program needs neither.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 wine=/usr/lib/wine/wine64
+# Where the system refuses to turn randomisation off (some containers' system-call filters),
+# Wine starts as it is.
+no_randomisation="setarch $(uname -m) --addr-no-randomize"
+$no_randomisation true 2>/dev/null || no_randomisation=""
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     (
         flock 9
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            setarch "$(uname -m)" --addr-no-randomize "$wine" wineboot --init >/dev/null 2>&1 || true
+            $no_randomisation "$wine" wineboot --init >/dev/null 2>&1 || true
             WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -w
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
-exec setarch "$(uname -m)" --addr-no-randomize "$wine" "$@"
+exec $no_randomisation "$wine" "$@"
