@@ -6,10 +6,8 @@
 // only spaces and tabs. Its line end (LF, or CR LF) is taken off before.
 //
 // Spaces and tabs only, not every kind of white space: this is the rule the string-table format
-// has always promised its writers, and under it a line holding nothing but a form feed or a
-// no-break space is a damaged entry that is reported, not a gap that is silently skipped. No
-// shipped module and no existing test holds such a line, so every one of them reads the same
-// under this rule as under the wider one the module reader used before.
+// promises its writers, and under it a line holding nothing but a form feed or a no-break
+// space is a damaged entry that is reported, not a gap that is silently skipped.
 inline bool isBlankLine(QStringView line)
 {
     for (QChar c : line) {

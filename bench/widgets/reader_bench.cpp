@@ -132,7 +132,7 @@ void BM_ParseMainWindowDescription(benchmark::State &state)
 }
 BENCHMARK(BM_ParseMainWindowDescription)->Unit(benchmark::kMicrosecond);
 
-void BM_CreateMainWindowWithKit(benchmark::State &state)
+void BM_CreateMainWindowWithControls(benchmark::State &state)
 {
     const QString text = builtInMainDescription();
     ComponentRegistry registry;
@@ -145,9 +145,9 @@ void BM_CreateMainWindowWithKit(benchmark::State &state)
             state.SkipWithError(result.detail.toUtf8().constData());
     }
 }
-BENCHMARK(BM_CreateMainWindowWithKit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateMainWindowWithControls)->Unit(benchmark::kMicrosecond);
 
-void kitRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
+void controlsRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
 {
     const QString text = builtInMainDescription();
     ComponentRegistry registry;
@@ -167,17 +167,17 @@ void kitRereadBenchmark(benchmark::State &state, DescriptionReadMode mode)
 }
 
 // Must stay under 5 ms.
-void BM_RereadMainWindowWithKitAsInherited(benchmark::State &state)
+void BM_RereadMainWindowWithControlsAsInherited(benchmark::State &state)
 {
-    kitRereadBenchmark(state, DescriptionReadMode::AsInherited);
+    controlsRereadBenchmark(state, DescriptionReadMode::AsInherited);
 }
-BENCHMARK(BM_RereadMainWindowWithKitAsInherited)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RereadMainWindowWithControlsAsInherited)->Unit(benchmark::kMicrosecond);
 
-void BM_CheckMainWindowWithKit(benchmark::State &state)
+void BM_CheckMainWindowWithControls(benchmark::State &state)
 {
-    kitRereadBenchmark(state, DescriptionReadMode::Check);
+    controlsRereadBenchmark(state, DescriptionReadMode::Check);
 }
-BENCHMARK(BM_CheckMainWindowWithKit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckMainWindowWithControls)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -212,8 +212,8 @@ TEST(SplitExecutablePath, SplitsByThisSystemsRuleByDefault)
 #else
     const ExecutablePathParts expected{QStringLiteral("/opt/"), QStringLiteral("a\\Thermexa")};
 #endif
-    EXPECT_EQ(parts.folder, expected.folder);
-    EXPECT_EQ(parts.fileName, expected.fileName);
+    EXPECT_EQ(parts, expected) << parts.folder.toStdString() << " | "
+                               << parts.fileName.toStdString();
 }
 
 TEST(ExeDir, IsTheFolderWithItsTrailingDelimiter)

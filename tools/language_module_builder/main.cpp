@@ -102,7 +102,7 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
             LanguageSwitch::checkLanguageModule(single, {&mainWindow, &infoWindow});
         if (check)
             continue;
-        const QString message = descriptionReadErrorText(check);
+        const QString message = descriptionReadReport(check);
         const QList<DescriptionLineOrigin> lines = origins.value(description.name.toUpper());
         const DescriptionLineOrigin source = check.line >= 1 && check.line <= lines.size()
                                                  ? lines[check.line - 1]
@@ -113,8 +113,6 @@ bool checkAgainstWindows(const LanguageModule &module, const QString &origin,
             err() << origin << ": line " << description.firstLine + check.line - 1
                   << " (description " << description.name << ", line " << check.line
                   << "): " << message;
-        if (!check.detail.isEmpty() && !message.contains(check.detail))
-            err() << " (" << check.detail << ")";
         err() << Qt::endl;
         return false;
     }

@@ -99,7 +99,6 @@ public:
     void setWidth(int width) { m_width = width; }
     int Height() const { return m_height; }
     void setHeight(int height) { m_height = height; }
-    int count() const { return 0; }
 
 private:
     int m_width = 16;

@@ -17,7 +17,7 @@
 //                A Check against such a window gives the verdicts of a whole one, for a
 //                fraction of the cost (no fonts resolved, no pictures decoded, nothing
 //                measured), as long as every collection names its item class while empty
-//                (TCollection::ItemMetaObject): the items themselves are settings.
+//                (TCollection::itemMetaObject): the items themselves are settings.
 //
 // Settings are applied in stored order through the meta-object's properties; a name the
 // meta-object lacks is an error, never a new dynamic property. Dotted names reach

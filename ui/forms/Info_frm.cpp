@@ -6,7 +6,6 @@
 #include "core/text_resources.h"
 #include "ui/controls/tlabel.h"
 #include "ui/description/description_reader.h"
-#include "ui/forms/error_texts.h"
 #include "ui/forms/find_component.h"
 #include "ui/forms/window_building.h"
 
@@ -27,22 +26,13 @@ void showTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
     versionLabel->setCaption(version);
 }
 
-// The built-in description is part of the program: a window that cannot be built from it is
-// a broken build, not a user's mistake.
-void requireBuilt(const DescriptionReadResult &built)
-{
-    if (!built)
-        qFatal("The information window cannot be built: %s (%s)",
-               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
-}
-
 } // namespace
 
 TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTables(std::move(tables))
 {
     // Shown modally over the main window: a dialog to assistive technology.
     setAccessibleKind(AccessibleKind::Dialog);
-    requireBuilt(buildWindow(*this, QStringLiteral("TfrmInfo")));
+    requireBuilt(buildWindow(*this, QStringLiteral("TfrmInfo")), QStringLiteral("TfrmInfo"));
 
     lblProductName = findComponent<TLabel>(this, "lblProductName");
     lblProductVersion = findComponent<TLabel>(this, "lblProductVersion");
@@ -58,7 +48,8 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
 
 TfrmInfo::TfrmInfo(ComponentsOnly) : TForm(nullptr)
 {
-    requireBuilt(buildWindowComponents(*this, QStringLiteral("TfrmInfo")));
+    requireBuilt(buildWindowComponents(*this, QStringLiteral("TfrmInfo")),
+                 QStringLiteral("TfrmInfo"));
 }
 
 std::unique_ptr<TfrmInfo> TfrmInfo::componentsForCheck()

@@ -69,10 +69,7 @@ TfrmMain::TfrmMain(const QString &applicationFilePath, ErrorPresenter showError,
       FOpenRememberedLanguage(std::move(openRememberedLanguage)),
       FDocumentOpener(std::move(documentOpener))
 {
-    const DescriptionReadResult built = buildWindow(*this, QStringLiteral("TfrmMain"));
-    if (!built)
-        qFatal("The main window cannot be built: %s (%s)",
-               qPrintable(descriptionReadErrorText(built)), qPrintable(built.detail));
+    requireBuilt(buildWindow(*this, QStringLiteral("TfrmMain")), QStringLiteral("TfrmMain"));
 
     cmbDL = findComponent<TFlatComboBox>(this, "cmbDL");
     cmbPA = findComponent<TFlatComboBox>(this, "cmbPA");

@@ -79,8 +79,6 @@ public:
 
     // The Tables, from FormCreate to FormClose; null before and after.
     const MainTables *tables() const { return FTables.get(); }
-    const QString &exeDir() const { return FExeDir; }
-    const QString &separator() const { return FSeparator; }
 
 public slots:
     // Handlers bound by the window description, in the order the window declares them.

@@ -59,6 +59,12 @@ QString languageFileNotFoundText()
     return QStringLiteral("Language file not found!");
 }
 
+QString descriptionReadReport(const DescriptionReadResult &read)
+{
+    const QString text = descriptionReadErrorText(read);
+    return read.detail.isEmpty() ? text : text + QStringLiteral(" (") + read.detail + u')';
+}
+
 QString descriptionReadErrorText(const DescriptionReadResult &read)
 {
     const DescriptionFault &fault = read.fault;

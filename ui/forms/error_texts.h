@@ -39,3 +39,7 @@ QString languageFileNotFoundText();
 // with its position: "Ungültiges Stream-Format (Zeile 2, Spalte 13)". What exactly did not
 // fit (the parser's or the decoder's English words) stays in the result's detail.
 QString descriptionReadErrorText(const DescriptionReadResult &read);
+
+// For developers and logs: the worded error followed by the detail in brackets, when there is
+// one ("Fehler beim Lesen von lblL.Caption: ... (expected a value)").
+QString descriptionReadReport(const DescriptionReadResult &read);

@@ -51,7 +51,7 @@ ModuleLoad LoadLanguageModule(qint32 lcid, const QString &applicationFilePath)
         QString reason = QStringLiteral("%1: %2 (line %3 of the description)")
                              .arg(load.filePath, message)
                              .arg(check.line);
-        if (!check.detail.isEmpty() && !message.contains(check.detail))
+        if (!check.detail.isEmpty())
             reason += QStringLiteral(" (%1)").arg(check.detail);
         return {LoadOutcome::Rejected, message, {reason}};
     }

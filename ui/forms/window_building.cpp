@@ -5,6 +5,7 @@
 #include "ui/description/component_registry.h"
 #include "ui/description/control_classes.h"
 #include "ui/description/description_reader.h"
+#include "ui/forms/error_texts.h"
 
 const ComponentRegistry &windowComponentRegistry()
 {
@@ -50,6 +51,13 @@ DescriptionReadResult buildWindow(TForm &window, const QString &className)
     if (const std::optional<QString> language = active->description(className))
         result = readDescription(&window, *language, DescriptionReadMode::AsInherited);
     return result;
+}
+
+void requireBuilt(const DescriptionReadResult &built, const QString &className)
+{
+    if (!built)
+        qFatal("The window %s cannot be built: %s", qPrintable(className),
+               qPrintable(descriptionReadReport(built)));
 }
 
 DescriptionReadResult buildWindowComponents(TForm &window, const QString &className)

@@ -15,6 +15,10 @@ const ComponentRegistry &windowComponentRegistry();
 // description of the window leaves it in the built-in texts.
 DescriptionReadResult buildWindow(TForm &window, const QString &className);
 
+// Stops the program when `built` failed: the built-in descriptions are part of the program,
+// so a window that cannot be built from them is a broken build, not a user's mistake.
+void requireBuilt(const DescriptionReadResult &built, const QString &className);
+
 // Builds only the components of the built-in description of the window's class, named and
 // nested as buildWindow builds them, with none of their settings (DescriptionReadMode::
 // Components): a hidden window to check another module's description of the class against.

@@ -65,7 +65,7 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, ErrorMa
         return false;
     }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    // libjpeg-turbo converts to the image's own pixel layout (0xffRRGGBB in memory order) with
+    // libjpeg-turbo converts to the image's own pixel layout (0xffRRGGBB as one 32-bit word) with
     // the very colour conversion it uses for plain RGB, so it writes the rows in place.
     const bool intoImage = !cmyk && kImageColorSpace != JCS_UNKNOWN;
     info.out_color_space = cmyk ? JCS_CMYK : intoImage ? kImageColorSpace : JCS_RGB;

@@ -322,6 +322,25 @@ TEST(FlatComboBox, TheOpenedListTakesTheListsFont)
     }
 }
 
+// Setting up a list (items, font, item height, style) builds no opened list yet: that is made
+// when the list first opens, and then has the list's scroll bar rule.
+TEST(FlatComboBox, BuildsItsOpenedListWhenItFirstOpens)
+{
+    ListWindow w;
+    w.first->Font()->setHeight(-17);
+    w.first->setItemHeight(20);
+    w.first->QWidget::setStyle(w.first->style());
+    showAndWait(&w.form);
+    EXPECT_TRUE(w.first->findChildren<QAbstractItemView *>().isEmpty())
+        << "the opened list was built before the list opened";
+
+    w.first->showPopup();
+    ASSERT_EQ(w.first->findChildren<QAbstractItemView *>().size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
+    EXPECT_EQ(w.first->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    w.first->hidePopup();
+}
+
 // The wheel steps through the list that has the focus; turned over another list it changes
 // nothing, so that no value (and no result) changes where the user is not looking.
 TEST(FlatComboBox, TheWheelTurnsOnlyTheListWithTheFocus)
