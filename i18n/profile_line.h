@@ -47,6 +47,22 @@ constexpr bool isProfileBlank(char16_t c)
     return c == u' ' || c == u'\t';
 }
 
+// White space as Qt's settings reader trims it: blanks, tabs, line ends, vertical tabs, form
+// feeds.
+constexpr bool isQtSettingsWhiteSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+// The dialects of the program's two profile readers; each reader says beside its own code
+// where else it differs from the other and why.
+// Language.ini (profile_reader.cpp), by Windows's rules: blanks and tabs around names, and a
+// "[" without a "]" makes no header.
+inline constexpr ProfileDialect kWindowsProfileDialect{isProfileBlank, false};
+// The settings file (settings_file_language.cpp), as Qt's own reader reads it: every kind of
+// white space around names, and a "[" without a "]" still makes a header.
+inline constexpr ProfileDialect kQtSettingsDialect{isQtSettingsWhiteSpace, true};
+
 // `text` without the characters `isBlank` names at either end.
 template <typename View>
 View withoutBlanksAround(View text, bool (*isBlank)(char16_t) = isProfileBlank);

@@ -25,7 +25,6 @@ namespace {
 //  - blanks and tabs are all that surrounds names and values, and a "[" without a "]" makes
 //    no header (the line is read as an entry, if it has a "=");
 //  - the text is decoded first, so section names match in any letter case of Unicode.
-constexpr ProfileDialect kWindowsProfile{isProfileBlank, false};
 
 QStringView unquote(QStringView value)
 {
@@ -74,7 +73,7 @@ QList<ProfileEntry> parseProfileSection(const QByteArray &content, const QString
         if (rawLine.endsWith(u'\r'))
             rawLine.chop(1);
         const ProfileLine<QStringView> line =
-            classifyProfileLine(withoutBlanksAround(rawLine), kWindowsProfile);
+            classifyProfileLine(withoutBlanksAround(rawLine), kWindowsProfileDialect);
         if (line.kind == ProfileLineKind::SectionHeader) {
             if (inSection)
                 break; // only the first section of that name is read

@@ -105,12 +105,6 @@ private:
 //    name runs to the end of the line;
 //  - the file is walked in its own bytes, undecoded, so that every byte not of the language
 //    stays as it was; the General section's name, plain ASCII, matches in any letter case.
-bool isQtWhiteSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
-}
-
-constexpr ProfileDialect kQtSettings{isQtWhiteSpace, true};
 
 // A key as Qt unescapes it: "\" is "/", "%XX" and "%UXXXX" are the characters with those
 // hexadecimal codes.
@@ -243,7 +237,7 @@ LanguagePlaces findLanguage(QByteArrayView content)
     while (const std::optional<LogicalLine> line = reader.next()) {
         const QByteArrayView text = content.sliced(line->start, line->end - line->start);
         const ProfileLine<QByteArrayView> parts = classifyProfileLine(
-            text, kQtSettings, line->equals < 0 ? -1 : line->equals - line->start);
+            text, kQtSettingsDialect, line->equals < 0 ? -1 : line->equals - line->start);
         if (parts.kind == ProfileLineKind::SectionHeader) {
             inGeneral = sameSectionName(parts.sectionName, QByteArrayView("general"));
             if (inGeneral && !places.generalHeader && line->terminator >= 0)

@@ -9,15 +9,10 @@
 
 namespace {
 
-bool anyWhiteSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
-}
-
-// The two kinds of reader: blanks and tabs only and no header without "]" (Language.ini), or
+// The two readers' dialects: blanks and tabs only and no header without "]" (Language.ini), or
 // white space of every kind and a header running to the end of the line (the settings file).
-const ProfileDialect kNarrow{isProfileBlank, false};
-const ProfileDialect kWide{anyWhiteSpace, true};
+constexpr const ProfileDialect &kNarrow = kWindowsProfileDialect;
+constexpr const ProfileDialect &kWide = kQtSettingsDialect;
 
 struct LineCase
 {
