@@ -496,7 +496,7 @@ TEST(Menu, RadioItemsShowRadioBulletsOtherTicksCheckBoxes)
     EXPECT_EQ(probe.checkType(first->qAction()), QStyleOptionMenuItem::NonExclusive);
 }
 
-TEST(Registry, EveryKitClassIsCreatedAttachedToItsEnclosingComponent)
+TEST(Registry, EveryControlClassIsCreatedAttachedToItsEnclosingComponent)
 {
     ComponentRegistry registry;
     registerControlClasses(registry);

@@ -4,6 +4,7 @@
 
 #include "core/text_ids.h"
 #include "core/text_resources.h"
+#include "ui/description/description_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST_F(ErrorTextsTest, LanguageFileNotFoundIsFixedInEveryLanguage)
         it.value() = QStringLiteral("übersetzt");
     ActiveResourceModule::set(std::make_shared<ResourceModule>(1036, everyId));
     EXPECT_EQ(languageFileNotFoundText(), "Language file not found!");
+}
+
+// The report for developers and logs: the worded error, then the detail in brackets when there
+// is one; nothing for a read that did not fail.
+TEST_F(ErrorTextsTest, DescriptionReportAddsTheDetailToTheWordedError)
+{
+    DescriptionReadResult missing;
+    missing.ok = false;
+    missing.fault.kind = DescriptionFault::Kind::AncestorNotFound;
+    missing.fault.name = QStringLiteral("lblNeu");
+    missing.line = 3;
+    EXPECT_EQ(descriptionReadReport(missing), "Vorfahr für 'lblNeu' nicht gefunden");
+
+    missing.detail = QStringLiteral("no component lblNeu in TfrmMain");
+    EXPECT_EQ(descriptionReadReport(missing),
+              "Vorfahr für 'lblNeu' nicht gefunden (no component lblNeu in TfrmMain)");
+
+    EXPECT_EQ(descriptionReadReport(DescriptionReadResult()), QString());
 }
 
 } // namespace

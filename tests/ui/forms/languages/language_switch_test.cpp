@@ -13,6 +13,7 @@
 #include "ui/forms/language_switch.h"
 
 #include "support/case_name.h"
+#include "support/read_result_text.h"
 
 #include <QLoggingCategory>
 
@@ -613,7 +614,7 @@ TEST_F(LanguageSwitchTest, BuiltInModuleIsReadLikeAnyOther)
 
     LanguageSwitch::SetResourceModule(nullptr);
     const DescriptionReadResult reread = LanguageSwitch::ReloadAllForms();
-    ASSERT_TRUE(reread.ok) << reread.detail.toStdString();
+    ASSERT_TRUE(reread.ok) << show(reread);
     EXPECT_EQ(program.main().CurrentLanguage(), 1031);
     expectLanguage(program, false, "after the built-in module was made active");
 }

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BuilderFault{"MisspeltComponent", "TfrmMain.texts", "Label15.Caption", "Label51.Caption",
                      "the window has no component 'Label51'"},
-        BuilderFault{"SettingTheKitLacks", "TfrmInfo.texts", "Label3.Caption = 'Date:'",
+        BuilderFault{"SettingTheControlLacks", "TfrmInfo.texts", "Label3.Caption = 'Date:'",
                      "Label3.Text = 'Date:'",
                      "Fehler beim Lesen von Label3.Text: Eigenschaft Text existiert nicht"},
         BuilderFault{

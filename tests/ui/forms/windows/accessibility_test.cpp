@@ -11,6 +11,7 @@
 #include "ui/foundation/draw_text.h"
 
 #include "support/case_name.h"
+#include "support/read_result_text.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -205,7 +206,7 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     ASSERT_NE(mainWindow, nullptr);
     const DescriptionReadResult read =
         readDescription(&program.main(), mainWindow->text, DescriptionReadMode::AsInherited);
-    ASSERT_TRUE(read.ok) << read.detail.toStdString();
+    ASSERT_TRUE(read.ok) << show(read);
     QStringList descriptions;
     for (const ResultField &r : resultFields) {
         SCOPED_TRACE(r.field);
