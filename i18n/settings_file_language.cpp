@@ -141,9 +141,15 @@ QString unescapedKey(QByteArrayView key)
 // A value as Qt unescapes it, or none when it is a list (a "," outside quotes): blanks before
 // it and (unless it is quoted) after it dropped, quotes removed, escapes decoded ("\t", "\x31",
 // "\61"; a backslash before any other byte or a line end drops both).
+// Each byte of 0x80 and above stands for one character that is no digit. Qt decodes the plain
+// bytes of a value as UTF-8 with one decoder that it never flushes: a sequence still
+// incomplete after the last plain byte gives no character at all (escapes and quotes after it
+// do not complete it), so its bytes are taken back here.
 std::optional<QString> unescapedValue(QByteArrayView value)
 {
     QString result;
+    QList<qsizetype> pendingAt; // where the characters of an incomplete UTF-8 sequence stand
+    int pendingNeeded = 0;      // how many continuation bytes it still lacks
     bool inQuotes = false;
     bool quoted = false;
     qsizetype keep = 0; // trailing blanks are dropped back to here
@@ -198,9 +204,32 @@ std::optional<QString> unescapedValue(QByteArrayView value)
             }
             keep = result.size();
         } else {
-            result += QChar(uchar(c) < 0x80 ? char16_t(c) : u'\x01');
+            const uchar byte = uchar(c);
+            if (pendingNeeded > 0 && byte >= 0x80 && byte <= 0xBF) {
+                if (--pendingNeeded == 0)
+                    pendingAt.clear();
+                else
+                    pendingAt.append(result.size());
+            } else {
+                pendingNeeded = byte >= 0xC2 && byte <= 0xDF   ? 1
+                                : byte >= 0xE0 && byte <= 0xEF ? 2
+                                : byte >= 0xF0 && byte <= 0xF4 ? 3
+                                                               : 0;
+                pendingAt.clear();
+                if (pendingNeeded > 0)
+                    pendingAt.append(result.size());
+            }
+            result += QChar(byte < 0x80 ? char16_t(c) : u'\x01');
             if (c != ' ' && c != '\t')
                 keep = result.size();
+        }
+    }
+    // Only the sequence's own characters go; what escapes added among them stays.
+    if (pendingNeeded > 0) {
+        for (auto at = pendingAt.crbegin(); at != pendingAt.crend(); ++at) {
+            result.remove(*at, 1);
+            if (keep > *at)
+                --keep;
         }
     }
     if (!quoted)
@@ -214,6 +243,7 @@ struct LanguagePlaces
     qsizetype contentStart = 0;             // after a byte-order mark
     std::optional<qsizetype> valueStart;    // the last "Language" of the General section:
     qsizetype valueEnd = 0;                 //   its value's bytes, blanks around left out
+    qsizetype valueLineEnd = 0;             //   and the end of its line, blanks included
     std::optional<qsizetype> generalHeader; // the line end after the first General header
     QByteArray lineEnd = "\n";              // the file's own line end
 };
@@ -249,6 +279,7 @@ LanguagePlaces findLanguage(QByteArrayView content)
             continue;
         places.valueStart = parts.value.data() - content.data();
         places.valueEnd = *places.valueStart + parts.value.size();
+        places.valueLineEnd = line->end;
     }
     return places;
 }
@@ -291,8 +322,10 @@ qint32 SettingsFileLanguage::languageIn(const QByteArray &content)
     const LanguagePlaces places = findLanguage(content);
     if (!places.valueStart)
         return 0;
-    const std::optional<QString> value = unescapedValue(
-        QByteArrayView(content).sliced(*places.valueStart, places.valueEnd - *places.valueStart));
+    // Read to the line's end: blanks after an incomplete UTF-8 sequence complete it (wrongly),
+    // so it gives a character then.
+    const std::optional<QString> value = unescapedValue(QByteArrayView(content).sliced(
+        *places.valueStart, places.valueLineEnd - *places.valueStart));
     return value ? storedInteger(*value) : 0;
 }
 

@@ -108,6 +108,12 @@ const ReadCase readCases[] = {
     {"StringForm", "[General]\nLanguage=@String(1033)\n", 1033},
     {"ByteArrayForm", "[General]\nLanguage=@ByteArray(1033)\n", 0},
     {"ByteOrderMark", "\xEF\xBB\xBF[General]\nLanguage=1033\n", 1033},
+    // Qt never flushes its UTF-8 decoder: a sequence left incomplete after the value's last
+    // plain byte gives no character; a blank after it completes it into one that is no digit.
+    {"IncompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\n", 1031},
+    {"IncompleteUtf8ThenABlank", "[General]\nLanguage=1031\xC2 \n", 0},
+    {"IncompleteUtf8ThenAnEscapedDigit", "[General]\nLanguage=103\xE0\\x31\n", 1031},
+    {"CompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\xA9\n", 0},
     // A serialised list declaring a huge count: kept as text, never decoded (decoding trusts
     // the count and reaches for gigabytes).
     {"SerialisedHugeList", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n", 0},
