@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -206,22 +207,25 @@ std::optional<QString> unescapedValue(QByteArrayView value)
         } else {
             const uchar byte = uchar(c);
             if (pendingNeeded > 0 && byte >= 0x80 && byte <= 0xBF) {
-                if (--pendingNeeded == 0)
-                    pendingAt.clear();
-                else
-                    pendingAt.append(result.size());
+                --pendingNeeded;
             } else {
+                // A sequence cut short by this byte was a character after all.
+                if (pendingNeeded > 0)
+                    keep = std::max(keep, pendingAt.back() + 1);
+                pendingAt.clear();
                 pendingNeeded = byte >= 0xC2 && byte <= 0xDF   ? 1
                                 : byte >= 0xE0 && byte <= 0xEF ? 2
                                 : byte >= 0xF0 && byte <= 0xF4 ? 3
                                                                : 0;
-                pendingAt.clear();
-                if (pendingNeeded > 0)
-                    pendingAt.append(result.size());
             }
+            pendingAt.append(result.size());
             result += QChar(byte < 0x80 ? char16_t(c) : u'\x01');
-            if (c != ' ' && c != '\t')
-                keep = result.size();
+            // The characters of a sequence not yet complete count once it is.
+            if (pendingNeeded == 0) {
+                pendingAt.clear();
+                if (c != ' ' && c != '\t')
+                    keep = result.size();
+            }
         }
     }
     // Only the sequence's own characters go; what escapes added among them stays.

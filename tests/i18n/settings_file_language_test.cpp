@@ -113,6 +113,7 @@ const ReadCase readCases[] = {
     {"IncompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\n", 1031},
     {"IncompleteUtf8ThenABlank", "[General]\nLanguage=1031\xC2 \n", 0},
     {"IncompleteUtf8ThenAnEscapedDigit", "[General]\nLanguage=103\xE0\\x31\n", 1031},
+    {"IncompleteUtf8AfterTrailingBlanks", "[General]\nLanguage=1031  \xEF\xBB\n", 1031},
     {"CompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\xA9\n", 0},
     // A serialised list declaring a huge count: kept as text, never decoded (decoding trusts
     // the count and reaches for gigabytes).
