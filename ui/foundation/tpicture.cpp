@@ -52,6 +52,9 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
                                 : format == Format::Bmp ? QByteArray("bmp")
                                                         : QByteArray("ico");
     QImageReader reader(&buffer, qtFormat);
+    // The format is known from the first bytes; without this, a format that no plugin
+    // claims (BMP is built in) has every installed image plugin loaded to be asked.
+    reader.setAutoDetectImageFormat(false);
     do {
         // Qt's readers know the size from the header; a picture too large is not read.
         if (const QSize size = reader.size();

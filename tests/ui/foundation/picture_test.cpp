@@ -1,8 +1,10 @@
 // Pictures: format recognition, JPEG decoding through libjpeg (and damaged JPEG data
-// reported instead of crashing), Qt-read formats, and the picture control's placement,
-// transparency and auto-size.
+// reported instead of crashing), Qt-read formats (a bitmap without loading Qt's image
+// plugins), and the picture control's placement, transparency and auto-size.
 
 #include "ui/pixel_support.h"
+
+#include "support/loaded_libraries.h"
 
 #include "ui/controls/timage.h"
 #include "ui/foundation/jpeg_decoder.h"
@@ -240,6 +242,24 @@ TEST(Picture, ReadsGifBmpAndIconThroughQt)
     EXPECT_FALSE(broken.errorString().isEmpty()) << "a broken bitmap is reported";
     broken.setData(QByteArray("not a picture"));
     EXPECT_FALSE(broken.errorString().isEmpty()) << "an unknown format is reported";
+}
+
+TEST(Picture, ReadsABitmapWithoutLoadingImagePlugins)
+{
+    // A bitmap is read by Qt's built-in reader. Asked the way Qt asks by default, Qt would
+    // first load every installed image plugin to ask whether one of them reads it.
+    if (!canListLoadedLibraries())
+        GTEST_SKIP() << "no list of loaded libraries here";
+    const QString plugins = QStringLiteral("/imageformats/");
+    ASSERT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "") << "loaded before";
+    TPicture picture;
+    picture.setData(fixture("pattern4x2.bmp"));
+    ASSERT_TRUE(picture.errorString().isEmpty()) << picture.errorString().toStdString();
+    ASSERT_EQ(picture.image().size(), QSize(4, 2));
+    EXPECT_EQ(colorName(picture.image().pixel(0, 0)), "#FF0000");
+    EXPECT_EQ(colorName(picture.image().pixel(3, 1)), "#FFFF00");
+    EXPECT_EQ(colorName(picture.image().pixel(1, 0)), "#0000FF");
+    EXPECT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "");
 }
 
 TEST(Image, PlacesThePictureAndKeysOutTheBottomLeftColour)

@@ -1,0 +1,33 @@
+#pragma once
+
+// The shared objects this process has mapped whose path contains a given part, read from
+// /proc/self/maps: for tests that something was not loaded. Linux only; elsewhere (the
+// Windows suites under Wine, where Qt's plugins are linked in) there is nothing to read.
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+inline bool canListLoadedLibraries()
+{
+    return QFile::exists(QStringLiteral("/proc/self/maps"));
+}
+
+inline QStringList loadedLibraries(const QString &pathPart)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList found;
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return found;
+    // Each line: address range, permissions, offset, device, inode, path (when mapped from a
+    // file); the path is everything from the first '/' on.
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QString path = QString::fromLocal8Bit(line.mid(slash));
+        if (path.contains(pathPart) && !found.contains(path))
+            found.append(path);
+    }
+    return found;
+}
