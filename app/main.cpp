@@ -7,6 +7,7 @@
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
 #include "ui/foundation/application_fonts.h"
+#include "ui/foundation/application_style.h"
 
 #include <thermexa_version.h>
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral(THERMEXA_ORGANIZATION_NAME));
     QApplication::setApplicationName(QStringLiteral(THERMEXA_APPLICATION_NAME));
     QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
+    installApplicationStyle();
     registerApplicationFonts();
 
     TfrmMain frmMain(programFilePath());
