@@ -1,8 +1,10 @@
 // Program entry: the application, then the main window (whose creation step runs to its
 // end inside its constructor); the information window is built when "Info" first asks for
 // it. The event loop shows the main window and runs until it has been closed. No arguments
-// are read.
+// are read. While the window is being built, the session bus is connected on a thread of
+// its own (see session_bus_warm_up.h).
 
+#include "app/session_bus_warm_up.h"
 #include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
@@ -27,6 +29,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral(THERMEXA_ORGANIZATION_NAME));
     QApplication::setApplicationName(QStringLiteral(THERMEXA_APPLICATION_NAME));
     QApplication::setApplicationVersion(QStringLiteral(THERMEXA_VERSION));
+    const SessionBusWarmUp sessionBus;
     installApplicationStyle();
     registerApplicationFonts();
 
