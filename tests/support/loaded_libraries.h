@@ -1,8 +1,10 @@
 #pragma once
 
 // The shared objects this process has mapped whose path contains a given part, read from
-// /proc/self/maps: for tests that something was not loaded. Linux only; elsewhere (the
-// Windows suites under Wine, where Qt's plugins are linked in) there is nothing to read.
+// /proc/self/maps: for tests that something was not loaded. Where the file does not exist,
+// canListLoadedLibraries() says so. The Windows suites under Wine read the Wine process's
+// own map through the drive that holds the Linux root; Qt's plugins are linked into those
+// programs, so no plugin shows there.
 
 #include <QFile>
 #include <QString>
