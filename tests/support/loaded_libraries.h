@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 inline bool canListLoadedLibraries()
 {
     return QFile::exists(QStringLiteral("/proc/self/maps"));
@@ -32,4 +34,10 @@ inline QStringList loadedLibraries(const QString &pathPart)
             found.append(path);
     }
     return found;
+}
+
+// Qt's image plugins this process has loaded, one text for a test message; empty for none.
+inline std::string loadedImagePlugins()
+{
+    return loadedLibraries(QStringLiteral("/imageformats/")).join(u' ').toStdString();
 }

@@ -88,15 +88,14 @@ TEST(ApplicationStyle, AMenuBarBuiltUnderItLoadsNoImagePlugin)
 {
     if (!canListLoadedLibraries())
         GTEST_SKIP() << "no list of loaded libraries here";
-    const QString plugins = QStringLiteral("/imageformats/");
-    ASSERT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "") << "loaded before";
+    ASSERT_EQ(loadedImagePlugins(), "") << "loaded before";
     QApplication::setStyle(createApplicationStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QWidget window;
     auto *bar = new QMenuBar(&window);
     bar->addMenu(QStringLiteral("&Datei"));
     window.resize(300, 100);
     showAndWait(&window);
-    EXPECT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "");
+    EXPECT_EQ(loadedImagePlugins(), "");
 
     // The overflow button still gets the platform's icon once it is drawn.
     const auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));

@@ -250,8 +250,7 @@ TEST(Picture, ReadsABitmapWithoutLoadingImagePlugins)
     // first load every installed image plugin to ask whether one of them reads it.
     if (!canListLoadedLibraries())
         GTEST_SKIP() << "no list of loaded libraries here";
-    const QString plugins = QStringLiteral("/imageformats/");
-    ASSERT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "") << "loaded before";
+    ASSERT_EQ(loadedImagePlugins(), "") << "loaded before";
     TPicture picture;
     picture.setData(fixture("pattern4x2.bmp"));
     ASSERT_TRUE(picture.errorString().isEmpty()) << picture.errorString().toStdString();
@@ -259,7 +258,7 @@ TEST(Picture, ReadsABitmapWithoutLoadingImagePlugins)
     EXPECT_EQ(colorName(picture.image().pixel(0, 0)), "#FF0000");
     EXPECT_EQ(colorName(picture.image().pixel(3, 1)), "#FFFF00");
     EXPECT_EQ(colorName(picture.image().pixel(1, 0)), "#0000FF");
-    EXPECT_EQ(loadedLibraries(plugins).join(u' ').toStdString(), "");
+    EXPECT_EQ(loadedImagePlugins(), "");
 }
 
 TEST(Image, PlacesThePictureAndKeysOutTheBottomLeftColour)
