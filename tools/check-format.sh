@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks every C++ source of the project against .clang-format: tools/check-format.sh
 # Prints each deviation with clang-format's own message and exits 1 when there is one; changes
-# nothing. `clang-format-14 -i <file>` puts a file right. Run as a test (format_check).
+# nothing. `clang-format-19 -i <file>` puts a file right. Run as a test (format_check).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-formatter=${CLANG_FORMAT:-clang-format-14}
+formatter=${CLANG_FORMAT:-clang-format-19}
 if ! command -v "$formatter" >/dev/null 2>&1; then
-    echo "$0: $formatter is missing (Debian package clang-format-14)" >&2
+    echo "$0: $formatter is missing (Debian package clang-format-19)" >&2
     exit 1
 fi
 

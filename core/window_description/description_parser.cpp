@@ -35,7 +35,8 @@ QString expectation(const char *what)
 }
 
 template <typename Build>
-requires std::is_invocable_r_v<QString, Build> QString expectation(Build &&build)
+    requires std::is_invocable_r_v<QString, Build>
+QString expectation(Build &&build)
 {
     return build();
 }

@@ -24,18 +24,12 @@ template <typename T>
 concept Text = std::is_convertible_v<const T &, std::string_view>;
 
 template <typename T>
-concept Named = requires(const T &value)
-{
-    {
-        value.name
-        } -> std::convertible_to<std::string_view>;
+concept Named = requires(const T &value) {
+    { value.name } -> std::convertible_to<std::string_view>;
 };
 
 template <typename T>
-concept TupleLike = requires
-{
-    std::tuple_size<T>::value;
-};
+concept TupleLike = requires { std::tuple_size<T>::value; };
 
 inline std::string testName(std::string_view text)
 {

@@ -14,11 +14,10 @@
 
 // A parsed window description (parseWindowDescription): "parsed", or "line:column: message".
 template <typename ParseResult>
-requires requires(const ParseResult &result)
-{
-    result.ok();
-    result.error.toString();
-}
+    requires requires(const ParseResult &result) {
+        result.ok();
+        result.error.toString();
+    }
 std::string show(const ParseResult &result)
 {
     return result.ok() ? std::string("parsed") : result.error.toString().toStdString();
@@ -27,15 +26,14 @@ std::string show(const ParseResult &result)
 // A description read onto components (readDescription): "ok", or "line N: component.setting
 // name [detail]" (the fault's fields as far as it has them; the words are the windows' layer's).
 template <typename ReadResult>
-requires requires(const ReadResult &result)
-{
-    result.ok == true;
-    result.line + 0;
-    QString(result.fault.component);
-    QString(result.fault.setting);
-    QString(result.fault.name);
-    QString(result.detail);
-}
+    requires requires(const ReadResult &result) {
+        result.ok == true;
+        result.line + 0;
+        QString(result.fault.component);
+        QString(result.fault.setting);
+        QString(result.fault.name);
+        QString(result.detail);
+    }
 std::string show(const ReadResult &result)
 {
     if (result.ok)
