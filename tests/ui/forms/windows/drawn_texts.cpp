@@ -69,6 +69,12 @@ protected:
             return qRound(m_devicePixelRatio);
         case PdmDevicePixelRatioScaled:
             return qRound(m_devicePixelRatio * devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // From Qt 6.8 a fractional ratio (1.5) is read whole from these two, not rounded.
+        case PdmDevicePixelRatioF_EncodedA:
+        case PdmDevicePixelRatioF_EncodedB:
+            return encodeMetricF(metric, m_devicePixelRatio);
+#endif
         }
         return 0;
     }
