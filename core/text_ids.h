@@ -12,9 +12,13 @@ inline constexpr int HintTemperature = 1002;
 inline constexpr int HintManifoldHeight = 1003;
 inline constexpr int HintTipAngle = 1004;
 
-// Table files: "%s" takes the file name without its folder.
+// Table files: "%s" takes the file name without its folder (and, for TableFileCutShort, then
+// the number of the line that was cut).
 inline constexpr int TableFileMissing = 2000;
 inline constexpr int TableFileUnreadable = 2001;
+inline constexpr int TableFileEmpty = 2002;      // the file holds no line
+inline constexpr int TableFileHeaderOnly = 2003; // only the header line, no values
+inline constexpr int TableFileCutShort = 2004;   // the last line stops short
 
 // Information window.
 inline constexpr int ProductName = 5000;

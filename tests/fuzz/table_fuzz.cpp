@@ -27,7 +27,7 @@ QString *tablePath = nullptr;
 class CollectingReporter final : public TableLoadReporter
 {
 public:
-    void reportError(TableLoadFault, const QString &fileName) override
+    void reportError(TableLoadFault, const QString &fileName, int) override
     {
         messages.append(fileName);
     }

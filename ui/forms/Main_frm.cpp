@@ -50,9 +50,9 @@ public:
         : m_parent(parent), m_present(present)
     {
     }
-    void reportError(TableLoadFault fault, const QString &fileName) override
+    void reportError(TableLoadFault fault, const QString &fileName, int line) override
     {
-        m_present(m_parent, tableLoadErrorText(fault, fileName));
+        m_present(m_parent, tableLoadErrorText(fault, fileName, line));
     }
 
 private:
