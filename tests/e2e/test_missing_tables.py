@@ -3,8 +3,6 @@ the screen, and then the main window centred as after a clean start."""
 
 import harness
 
-RESULT_ZERO = "0,000 mm"
-
 
 def open_alerts(tree):
     """(title, [label texts]) of every message box the program shows."""
@@ -18,7 +16,7 @@ def open_alerts(tree):
 
 class MissingTables(harness.ThermexaTestCase):
 
-    def test_three_boxes_in_file_order_then_main_window_with_zero_results(self):
+    def test_three_boxes_in_file_order_then_main_window_with_no_result(self):
         session = self.session(accessibility=True, remove=harness.TABLE_FILES)
         session.start()
         seen = []
@@ -50,8 +48,8 @@ class MissingTables(harness.ThermexaTestCase):
             # No entry chosen: the name is empty or, for a labelled list, its label's text.
             self.assertFalse(any(c.isdigit() for c in combo["name"]),
                              f"a list without entries shows a value: {combo['name']!r}")
-        self.assertEqual(harness.result_names(tree), [RESULT_ZERO] * 4,
-                         "all four results show zero")
+        self.assertEqual(harness.result_names(tree), [harness.NO_VALUE] * 4,
+                         "all four results show the mark, not an invented zero")
 
 
 SCREEN_CENTRE = (1280 / 2, 1024 / 2)
