@@ -43,21 +43,6 @@ TFlatComboBox *list(TfrmMain &window, const char *name)
     return component<TFlatComboBox>(&window, QString::fromLatin1(name));
 }
 
-// Chooses `text` in a list as the user does, with the arrow keys of the closed list (each
-// step a change of the list, as the window is told of it).
-void choose(TfrmMain &window, const char *name, const char *text)
-{
-    TFlatComboBox *combo = list(window, name);
-    ASSERT_NE(combo, nullptr) << name;
-    const int target = combo->findText(QString::fromUtf8(text));
-    ASSERT_GE(target, 0) << name << " has no entry " << text;
-    combo->setFocus(Qt::TabFocusReason);
-    while (combo->ItemIndex() < target)
-        QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->ItemIndex() > target)
-        QTest::keyClick(combo, Qt::Key_Up);
-}
-
 struct StartUpCase
 {
     const char *name;
@@ -165,19 +150,19 @@ TEST_P(ValuesTheTablesDoNotGive, AreMarkedAndNamedInTheStatusBarUntilAGoodChoice
     EXPECT_EQ(statusText(window()), QString::fromUtf8(language.lengthHint));
 
     // L 63, ØD 2.0, T 300 °C: the row stops before the cell of 300 °C. L and K are given.
-    choose(window(), "cmbDL", "63");
-    choose(window(), "cmbAP", "2.0");
-    choose(window(), "cmbTD", "300");
+    chooseEntry(window(), "cmbDL", "63");
+    chooseEntry(window(), "cmbAP", "2.0");
+    chooseEntry(window(), "cmbTD", "300");
     EXPECT_EQ(shownResults(window()), (QStringList{"63,000 mm", kMark, "0,069 mm", kMark}));
     EXPECT_EQ(statusText(window()), QString::fromUtf8(language.emptyCell));
 
     // 275 °C: the cell holds "0.", what the cut left of it; no number either.
-    choose(window(), "cmbTD", "275");
+    chooseEntry(window(), "cmbTD", "275");
     EXPECT_EQ(shownResults(window()), (QStringList{"63,000 mm", kMark, "0,063 mm", kMark}));
     EXPECT_EQ(statusText(window()), QString::fromUtf8(language.cutCell));
 
     // 250 °C is in the table: the numbers are back, and the hint of the list in use.
-    choose(window(), "cmbTD", "250");
+    chooseEntry(window(), "cmbTD", "250");
     EXPECT_EQ(shownResults(window()),
               (QStringList{"63,000 mm", "0,198 mm", "0,057 mm", "63,198 mm"}));
     EXPECT_EQ(statusText(window()), QString::fromUtf8(language.temperatureHint));
@@ -186,9 +171,9 @@ TEST_P(ValuesTheTablesDoNotGive, AreMarkedAndNamedInTheStatusBarUntilAGoodChoice
 TEST_P(ValuesTheTablesDoNotGive, TheSentenceOutlastsTheHintsOfOtherListsAndFollowsTheLanguage)
 {
     const Language &language = GetParam();
-    choose(window(), "cmbDL", "63");
-    choose(window(), "cmbAP", "2.0");
-    choose(window(), "cmbTD", "300");
+    chooseEntry(window(), "cmbDL", "63");
+    chooseEntry(window(), "cmbAP", "2.0");
+    chooseEntry(window(), "cmbTD", "300");
     ASSERT_EQ(statusText(window()), QString::fromUtf8(language.emptyCell));
 
     // Tab on to L and further: every list takes the focus, the sentence stays.
@@ -207,7 +192,7 @@ TEST_P(ValuesTheTablesDoNotGive, TheSentenceOutlastsTheHintsOfOtherListsAndFollo
     EXPECT_EQ(shownResults(window()), (QStringList{"63,000 mm", kMark, "0,069 mm", kMark}));
 
     // A good choice in the list that has the focus (ØD) gives way to its hint.
-    choose(window(), "cmbAP", "1.5");
+    chooseEntry(window(), "cmbAP", "1.5");
     EXPECT_EQ(shownResults(window()),
               (QStringList{"63,000 mm", "0,242 mm", "0,069 mm", "63,242 mm"}));
     EXPECT_EQ(statusText(window()), LoadText(list(window(), "cmbAP")->Tag()));
@@ -217,9 +202,9 @@ TEST_P(ValuesTheTablesDoNotGive, TheSentenceOutlastsTheHintsOfOtherListsAndFollo
 TEST_P(ValuesTheTablesDoNotGive, CopiedLinesCarryTheMarkAndTheSentenceAndNoNumber)
 {
     const Language &language = GetParam();
-    choose(window(), "cmbDL", "63");
-    choose(window(), "cmbAP", "2.0");
-    choose(window(), "cmbTD", "300");
+    chooseEntry(window(), "cmbDL", "63");
+    chooseEntry(window(), "cmbAP", "2.0");
+    chooseEntry(window(), "cmbTD", "300");
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
