@@ -390,6 +390,16 @@ def label_names(tree):
     return {n["name"] for n in walk(tree) if n["role"] == "label"}
 
 
+def open_alerts(tree):
+    """(title, [label texts]) of every message box the program shows."""
+    alerts = []
+    for node in walk(tree):
+        if node["role"] in ("alert", "dialog") and "visible" in node["states"]:
+            labels = [n["name"] for n in walk(node) if n["role"] == "label" and n["name"]]
+            alerts.append((node["name"], labels))
+    return alerts
+
+
 def result_names(tree):
     """The texts of the result fields (numbers with a unit, or the mark of a value the tables
     do not give) in tree order."""
