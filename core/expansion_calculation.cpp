@@ -71,6 +71,18 @@ void noteMissing(QList<MissingValue> &missing, const LookupPlace &place, const C
                     place.columnHeader, text});
 }
 
+QString lengthTableFile()
+{
+    return QStringLiteral("DeltaL.tab");
+}
+
+// L itself, taken from its list: the list is filled from the L column of DeltaL.tab.
+MissingValue missingLength(MissingReason reason, const QString &text)
+{
+    return {
+        LookedUpValue::NozzleLength, reason, lengthTableFile(), QStringLiteral("L"), {}, {}, text};
+}
+
 QString lengthText(bool given, double value, const QString &decimalSeparator)
 {
     return given ? formatMillimetres(value, decimalSeparator) : noValueText();
@@ -98,26 +110,13 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
     const QString temperatureHeader = selections.temperature + QStringLiteral("°C");
     const QString temperatureEntry =
         QStringLiteral("T %1 °C").arg(entryText(selections.temperature));
-    const QString lengthFile = QStringLiteral("DeltaL.tab");
+    const QString lengthFile = lengthTableFile();
 
     const double nozzleLength = TextToFloat(selections.nozzleLength);
-    if (isBlank(selections.nozzleLength)) {
-        results.missing.append({LookedUpValue::NozzleLength,
-                                MissingReason::NoChoice,
-                                lengthFile,
-                                QStringLiteral("L"),
-                                {},
-                                {},
-                                {}});
-    } else if (!isNumberText(selections.nozzleLength)) {
-        results.missing.append({LookedUpValue::NozzleLength,
-                                MissingReason::NotANumber,
-                                lengthFile,
-                                QStringLiteral("L"),
-                                {},
-                                {},
-                                selections.nozzleLength});
-    }
+    if (isBlank(selections.nozzleLength))
+        results.missing.append(missingLength(MissingReason::NoChoice, QString()));
+    else if (!isNumberText(selections.nozzleLength))
+        results.missing.append(missingLength(MissingReason::NotANumber, selections.nozzleLength));
 
     const CellLookup expansionCell =
         lookUpCell(tables.grdDeltaL,
