@@ -46,6 +46,8 @@ ENGLISH_HEADERS = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold heig
 # German regional settings, in the order of the accessibility tree.
 FIRST_CHOICES = {"L": "40", "PA": "55", "ØD": "0.8", "H": "36", "T": "100"}
 FIRST_RESULTS = {"K": "0,022 mm", "ΔL": "0,399 mm", "L": "40,000 mm", "L + ΔL": "40,399 mm"}
+# What a result field shows where the tables do not give its value (never a number).
+NO_VALUE = "– – – mm"
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon")
 ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -388,10 +390,22 @@ def label_names(tree):
     return {n["name"] for n in walk(tree) if n["role"] == "label"}
 
 
+def open_alerts(tree):
+    """(title, [label texts]) of every message box the program shows."""
+    alerts = []
+    for node in walk(tree):
+        if node["role"] in ("alert", "dialog") and "visible" in node["states"]:
+            labels = [n["name"] for n in walk(node) if n["role"] == "label" and n["name"]]
+            alerts.append((node["name"], labels))
+    return alerts
+
+
 def result_names(tree):
-    """The texts of the result fields (numbers with a unit) in tree order."""
+    """The texts of the result fields (numbers with a unit, or the mark of a value the tables
+    do not give) in tree order."""
     return [n["name"] for n in walk(tree)
-            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+            if n["role"] == "label" and n["name"].endswith(" mm")
+            and (n["name"][:1].isdigit() or n["name"] == NO_VALUE)]
 
 
 def first_results(decimal_separator=","):

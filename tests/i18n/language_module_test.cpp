@@ -215,7 +215,8 @@ const InvalidCase invalidCases[] = {
      "x=1\n",
      "line 6: string table: "},
     {"TextsMissing", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",
-     "line 2: string table: texts missing: 1001, 1002, 1003, 1004, 2000, 2001, 5000"},
+     "line 2: string table: texts missing: 1001, 1002, 1003, 1004, 2000, 2001, 2002, 2003, 2004, "
+     "2010, 2011, 2012, 2013, 2014, 2015, 5000"},
     {"EmptyStringTableLacksEveryText", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n",
      "texts missing: 1000, 1001"},
     {"WithoutEndMarker", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",

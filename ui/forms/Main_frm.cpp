@@ -50,9 +50,9 @@ public:
         : m_parent(parent), m_present(present)
     {
     }
-    void reportError(TableLoadFault fault, const QString &fileName) override
+    void reportError(TableLoadFault fault, const QString &fileName, int line) override
     {
-        m_present(m_parent, tableLoadErrorText(fault, fileName));
+        m_present(m_parent, tableLoadErrorText(fault, fileName, line));
     }
 
 private:
@@ -248,14 +248,14 @@ struct TfrmMain::ShownValues
 };
 
 // The lists' texts and what the calculation makes of them with the regional decimal
-// separator; without Tables every result is 0, as the window shows before its first
-// calculation.
+// separator; without Tables (before FormCreate, after FormClose) no table gives a value.
 TfrmMain::ShownValues TfrmMain::currentValues() const
 {
+    static const MainTables noTables;
     ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
                        {}};
-    if (FTables)
-        values.results = calculateExpansion(values.selections, *FTables, QLocale().decimalPoint());
+    values.results = calculateExpansion(values.selections, FTables ? *FTables : noTables,
+                                        QLocale().decimalPoint());
     return values;
 }
 
@@ -299,6 +299,7 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
     lblResultL->setCaption(results.coldNozzleLengthText);
+    showMissingValues(missingValueTexts(results.missing, LoadText).join(QStringLiteral("; ")));
 }
 
 void TfrmMain::cmbAuswahlEnter(QObject *Sender)
@@ -306,8 +307,28 @@ void TfrmMain::cmbAuswahlEnter(QObject *Sender)
     const auto *list = qobject_cast<TFlatComboBox *>(Sender);
     if (!list)
         return;
-    if (TStatusPanel *panel = stbMain->panel(0))
-        panel->setText(LoadText(list->Tag()));
+    FHintId = list->Tag();
+    TStatusPanel *panel = stbMain->panel(0);
+    if (panel && !showsMissingValues(*panel))
+        panel->setText(LoadText(*FHintId));
+}
+
+bool TfrmMain::showsMissingValues(const TStatusPanel &panel) const
+{
+    return !FMissingValues.isEmpty() && panel.Text() == FMissingValues;
+}
+
+void TfrmMain::showMissingValues(const QString &sentences)
+{
+    TStatusPanel *panel = stbMain->panel(0);
+    if (!panel)
+        return;
+    if (!sentences.isEmpty())
+        panel->setText(sentences);
+    else if (showsMissingValues(*panel))
+        panel->setText(FHintId ? LoadText(*FHintId) : QString());
+    // A panel made anew by a language switch shows neither; it stays empty then.
+    FMissingValues = sentences;
 }
 
 void TfrmMain::actInfoExecute(QObject * /*Sender*/)
