@@ -1,5 +1,5 @@
 // Every text of both windows shows whole on a real X server, at the screen scale this run
-// has (QT_SCALE_FACTOR 1, 1.5 or 2, see CMakeLists.txt), in each of the four languages.
+// has (QT_SCALE_FACTOR 1, 1.5 or 2, see CMakeLists.txt), in each shipped language.
 //
 // Each text a control draws is read from the control's own painting and drawn again without
 // any clipping; every pixel it inks must show on the screen in the text's colour. A box
@@ -9,9 +9,12 @@
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
+#include "i18n/shipped_languages.h"
 #include "ui/controls/tform.h"
 #include "ui/controls/tlabel.h"
 #include "ui/foundation/control_settings.h"
+
+#include "support/case_name.h"
 
 #include <QScreen>
 #include <QTest>
@@ -20,14 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Language
-{
-    const char *abbreviation;
-    qint32 lcid;
-};
-
-const Language languages[] = {{"DEU", 1031}, {"ENU", 1033}, {"FRA", 1036}, {"ITA", 1040}};
 
 // The window as the X server shows it, in device pixels.
 QImage onScreen(QWidget *window)
@@ -96,7 +91,7 @@ WindowCheck checkTexts(QWidget *window)
     return check;
 }
 
-class TextsWhole : public testing::TestWithParam<Language>
+class TextsWhole : public testing::TestWithParam<ShippedLanguage>
 {
 };
 
@@ -106,17 +101,17 @@ TEST_P(TextsWhole, EveryTextOfBothWindowsShowsWhole)
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"),
                      readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Language.ini")));
-    for (const Language &language : languages) {
+    for (const ShippedLanguage &language : shippedLanguages()) {
         const QString abbreviation = QString::fromLatin1(language.abbreviation);
         folder.writeFile(folder.moduleName(abbreviation),
                          readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.") + abbreviation));
     }
     StartedProgram program(folder);
-    program.main().SetLanguage(GetParam().lcid);
+    program.main().SetLanguage(GetParam().localeIdentifier);
     program.main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.main()));
     EXPECT_EQ(program.errors(), QStringList());
-    EXPECT_EQ(program.main().CurrentLanguage(), GetParam().lcid);
+    EXPECT_EQ(program.main().CurrentLanguage(), GetParam().localeIdentifier);
 
     const WindowCheck main = checkTexts(&program.main());
     EXPECT_EQ(main.cut, QStringList()) << "in the main window";
@@ -133,10 +128,8 @@ TEST_P(TextsWhole, EveryTextOfBothWindowsShowsWhole)
     program.info().hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsWhole, testing::ValuesIn(languages),
-                         [](const testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.abbreviation);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextsWhole, testing::ValuesIn(shippedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 // The check itself: a label too narrow for its text ("mm" in 12 pixels) is found cut; the
 // same label sized to its text shows it whole.
