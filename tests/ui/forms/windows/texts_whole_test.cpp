@@ -158,4 +158,33 @@ TEST(TextCheck, FindsALabelTooNarrowForItsTextAndPassesOneSizedToIt)
     EXPECT_EQ(check.texts, 2);
 }
 
+// Auto-sized labels hold the strokes that hinting at the scaled size puts beyond the scaled
+// character cell (the tail of a "y" at 200 %, the acute of an "Á" at 150 %), wherever they
+// stand: at every logical row, so that at 150 % both ways a box's top can round are met.
+TEST(TextCheck, AutoSizedLabelsHoldTheirTailsAndAccentsAtEveryPlace)
+{
+    TForm window;
+    window.setClientWidth(260);
+    window.setClientHeight(80);
+    for (int row = 0; row < 4; ++row) {
+        for (const bool bold : {false, true}) {
+            auto *label = new TLabel(window.clientArea());
+            label->setObjectName(QStringLiteral("row%1%2").arg(row).arg(bold ? "bold" : ""));
+            label->setParentFont(false);
+            label->Font()->setName(QStringLiteral("Tahoma"));
+            label->Font()->setHeight(-11);
+            label->Font()->setStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
+            label->setBounds(bold ? 130 : 10, 10 + 15 * row, 10, 13);
+            label->setCaption(QStringLiteral("Ángulo, Długość dyszy"));
+        }
+    }
+    window.loaded();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const WindowCheck check = checkTexts(&window);
+    EXPECT_EQ(check.cut, QStringList());
+    EXPECT_GE(check.texts, 8) << "every label draws its caption";
+}
+
 } // namespace
