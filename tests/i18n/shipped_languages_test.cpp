@@ -10,6 +10,7 @@
 #include "i18n/toolkit_translations_folder.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "ui/controls/tmenus.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

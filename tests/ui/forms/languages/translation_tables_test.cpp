@@ -8,6 +8,7 @@
 #include "i18n/shipped_languages.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QMetaProperty>
 

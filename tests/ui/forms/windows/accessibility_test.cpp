@@ -13,6 +13,7 @@
 
 #include "support/case_name.h"
 #include "support/read_result_text.h"
+#include "support/shipped_language_printer.h"
 
 #include <QAccessible>
 #include <QFile>

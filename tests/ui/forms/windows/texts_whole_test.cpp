@@ -15,6 +15,7 @@
 #include "ui/foundation/control_settings.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QScreen>
 #include <QTest>
