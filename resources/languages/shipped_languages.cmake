@@ -78,5 +78,11 @@ thermexa_shipped_language(DEU 1031 de "Deutsch")
 thermexa_shipped_language(ENU 1033 - "English")
 thermexa_shipped_language(FRA 1036 fr "Français")
 thermexa_shipped_language(ITA 1040 it "Italiano")
+thermexa_shipped_language(ESN 3082 es "Español")
+# Qt has Portuguese only as Brazil's: its print dialog and questions read as Portuguese with
+# Brazilian word forms ("arquivo" for "ficheiro"), which a reader in Portugal understands at
+# once, where English would be foreign in the middle of Portuguese windows.
+thermexa_shipped_language(PTG 2070 pt_BR "Português")
+thermexa_shipped_language(PLK 1045 pl "Polski")
 
 list(GET THERMEXA_LANGUAGES 0 THERMEXA_BUILT_IN_LANGUAGE)
