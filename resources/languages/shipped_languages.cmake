@@ -84,5 +84,6 @@ thermexa_shipped_language(ESN 3082 es "Español")
 # once, where English would be foreign in the middle of Portuguese windows.
 thermexa_shipped_language(PTG 2070 pt_BR "Português")
 thermexa_shipped_language(PLK 1045 pl "Polski")
+thermexa_shipped_language(CSY 1029 cs "Čeština")
 
 list(GET THERMEXA_LANGUAGES 0 THERMEXA_BUILT_IN_LANGUAGE)
