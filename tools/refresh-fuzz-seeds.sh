@@ -39,8 +39,9 @@ for picture in "$here"/resources/pictures/*.{jpg,gif,bmp,ico}; do
     cp "$picture" "$corpus/picture/"
 done
 # A staged module as it is, and its body without the end marker, which the module harness
-# seals itself so that changed bytes still reach the sections behind the marker's check.
-for module in "$build"/stage/Thermexa.*; do
+# seals itself so that changed bytes still reach the sections behind the marker's check. Each
+# under its three-letter name only: its two-letter copy is the same bytes.
+for module in "$build"/stage/Thermexa.???; do
     cp "$module" "$corpus/module/"
     grep -v '^@END ' "$module" >"$corpus/module/$(basename "$module")-body"
 done
