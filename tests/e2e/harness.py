@@ -63,6 +63,50 @@ def stage_dir():
     return path
 
 
+def shipped_languages():
+    """The shipped languages in menu order, the built-in one first, as the build lists them
+    from resources/languages/shipped_languages.cmake: each with its abbreviation, identifier,
+    toolkit translation, menu name and the file names its module is staged under."""
+    listing = stage_dir().parent / "generated" / "languages" / "shipped_languages.json"
+    with open(listing, encoding="utf-8") as file:
+        return json.load(file)["languages"]
+
+
+_DESCRIPTION_TEXT = re.compile(r"'((?:[^']|'')*)'|#(\d+)")
+
+
+def described_text(value):
+    """A text as a window description writes it: quoted parts ('' for a quote) and #13-style
+    characters, side by side."""
+    parts = []
+    for quoted, code in _DESCRIPTION_TEXT.findall(value):
+        parts.append(chr(int(code)) if code else quoted.replace("''", "'"))
+    return "".join(parts)
+
+
+def module_captions(abbreviation, window="TFRMMAIN"):
+    """The captions that the staged module of a language gives the components of a window,
+    by component name, read from the module's description of that window."""
+    lines = (stage_dir() / f"Thermexa.{abbreviation}").read_text(encoding="utf-8").splitlines()
+    start = lines.index(f"@DESCRIPTION {window}") + 1
+    captions, components = {}, []
+    for line in lines[start:]:
+        if line.startswith("@"):
+            break
+        text = line.strip()
+        if text.startswith(("object ", "inherited ")):
+            components.append(text.split()[1].rstrip(":"))
+        elif text == "end":
+            components.pop()
+        elif text.startswith("Caption = ") and components:
+            captions[components[-1]] = described_text(text[len("Caption = "):])
+    return captions
+
+
+# The components that head the five lists, in the window's order.
+LIST_HEADER_COMPONENTS = ("lblDuesenlaenge", "Label1", "Label2", "Label4", "Label3")
+
+
 def missing_tools():
     return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
 

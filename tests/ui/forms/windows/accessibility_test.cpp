@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "i18n/language_module.h"
+#include "i18n/shipped_languages.h"
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tlabel.h"
 #include "ui/description/description_reader.h"
@@ -12,6 +13,7 @@
 
 #include "support/case_name.h"
 #include "support/read_result_text.h"
+#include "support/shipped_language_printer.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -188,7 +190,7 @@ TEST(LabelAccessibleName, IsTheCaptionWithoutAcceleratorMarks)
     }
 }
 
-class TranslatedDescriptions : public testing::TestWithParam<const char *>
+class TranslatedDescriptions : public testing::TestWithParam<ShippedLanguage>
 {
 };
 
@@ -197,8 +199,8 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     ProgramFolder folder;
     folder.copyTables();
     StartedProgram program(folder);
-    QFile built(
-        QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.%1").arg(QString::fromLatin1(GetParam())));
+    QFile built(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.%1")
+                    .arg(QString::fromLatin1(GetParam().abbreviation)));
     ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << built.fileName().toStdString();
     const LanguageModuleRead module = parseLanguageModule(built.readAll(), built.fileName());
     ASSERT_TRUE(module.module) << module.error.toStdString();
@@ -222,7 +224,8 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     EXPECT_EQ(descriptions.size(), 4) << "two fields described alike";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions, testing::Values("ENU", "FRA", "ITA"),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions,
+                         testing::ValuesIn(translatedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 } // namespace

@@ -118,7 +118,7 @@ protected:
         folder.writeFile(QStringLiteral("DeltaL.tab"), cutNozzleLengthTable());
         // Both languages can be chosen from the language menu.
         folder.writeFile(QStringLiteral("Language.ini"),
-                         sampleData(QStringLiteral("Language.ini")));
+                         readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Language.ini")));
         for (const char *module : {"DEU", "ENU"})
             folder.writeFile(folder.moduleName(QString::fromLatin1(module)),
                              readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.") +

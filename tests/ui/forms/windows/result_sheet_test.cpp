@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <thermexa_version.h>
+
 namespace {
 
 // Where the sheet promises its drawing, in millimetres from the paper's top-left corner.
@@ -62,7 +64,7 @@ Language german()
             1031,
             nullptr,
             {"Thermexa",
-             "Version 3.3.0.0",
+             "Version " THERMEXA_VERSION,
              "Ergebnisblatt",
              "Gedruckt am",
              "Auswahl",
@@ -97,7 +99,7 @@ Language english()
             1033,
             "ENU",
             {"Thermexa",
-             "Version 3.3.0.0",
+             "Version " THERMEXA_VERSION,
              "Result sheet",
              "Printed on",
              "Selection",
