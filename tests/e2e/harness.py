@@ -388,10 +388,14 @@ def label_names(tree):
     return {n["name"] for n in walk(tree) if n["role"] == "label"}
 
 
+# A result field's name: its line's symbols, then the value with its unit ("ΔL + L: 40,399 mm").
+RESULT_NAME = re.compile(r"^(?:K = |ΔL: |\+ L: |ΔL \+ L: )(\d\S* mm)$")
+
+
 def result_names(tree):
-    """The texts of the result fields (numbers with a unit) in tree order."""
-    return [n["name"] for n in walk(tree)
-            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+    """The values of the result fields (numbers with a unit) in tree order."""
+    return [match.group(1) for n in walk(tree)
+            if n["role"] == "label" and (match := RESULT_NAME.match(n["name"]))]
 
 
 def first_results(decimal_separator=","):

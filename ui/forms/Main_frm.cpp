@@ -7,6 +7,8 @@
 #include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_format.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -183,8 +185,23 @@ void TfrmMain::SetLanguage(qint32 lcid)
         // The toolkit's own texts (the print dialog and its boxes, the key names beside the
         // menu items) follow the language whose texts are active now, switched or not.
         setToolkitLanguage(CurrentLanguage(), toolkitTranslationsFolder(FApplicationFilePath));
+        nameListsForAssistiveTechnology();
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
+}
+
+void TfrmMain::nameListsForAssistiveTechnology()
+{
+    // The names the result sheet gives the chosen values, heading and symbol together
+    // ("Düsenlänge L"), where the window shows the heading above the list and the symbol
+    // beside it.
+    const std::pair<TFlatComboBox *, int> names[] = {
+        {cmbDL, TextId::NameNozzleLength}, {cmbPA, TextId::NameTipAngle},
+        {cmbAP, TextId::NameGateDiameter}, {cmbVH, TextId::NameManifoldHeight},
+        {cmbTD, TextId::NameTemperature},
+    };
+    for (const auto &[list, id] : names)
+        list->setAccessibleName(LoadText(id));
 }
 
 qint32 TfrmMain::CurrentLanguage() const
@@ -290,7 +307,7 @@ void TfrmMain::actCopyExecute(QObject * /*Sender*/)
         resultReportText(currentReport(), QLocale().decimalPoint()));
 }
 
-void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
+void TfrmMain::cmbAuswahlChange(QObject *Sender)
 {
     if (!FTables)
         return;
@@ -299,6 +316,25 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
     lblResultL->setCaption(results.coldNozzleLengthText);
+    tellResultsToAssistiveTechnology(Sender);
+}
+
+void TfrmMain::tellResultsToAssistiveTechnology(QObject *Sender)
+{
+    const auto line = [](int id, const TLabel *field) {
+        return formatMessage(LoadText(id), {field->Caption()});
+    };
+    lblResultK->setAccessibleName(line(TextId::SpokenAirGap, lblResultK));
+    lblDiffL->setAccessibleName(line(TextId::SpokenExpansion, lblDiffL));
+    lblDL->setAccessibleName(line(TextId::SpokenNozzleLength, lblDL));
+    lblResultL->setAccessibleName(line(TextId::SpokenColdLength, lblResultL));
+    // Only a choice of the user is news; the first calculation and a change of language
+    // leave the results as they were.
+    if (auto *list = qobject_cast<TFlatComboBox *>(Sender))
+        FAnnouncer.announce(list,
+                            formatMessage(LoadText(TextId::SpokenResults),
+                                          {lblResultK->accessibleName(), lblDiffL->accessibleName(),
+                                           lblResultL->accessibleName()}));
 }
 
 void TfrmMain::cmbAuswahlEnter(QObject *Sender)

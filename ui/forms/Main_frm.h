@@ -13,6 +13,7 @@
 // any path runs FormClose, which remembers the active language and releases the Tables.
 
 #include "i18n/remembered_language.h"
+#include "ui/controls/accessible_announcement.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
 
@@ -98,6 +99,11 @@ public slots:
 
 private:
     void keepExitMarkedInTheFileMenu();
+    // The lists' names for assistive technology, in the active language.
+    void nameListsForAssistiveTechnology();
+    // The result fields' whole lines for assistive technology, and after a user's change of a
+    // list the new results told from that list.
+    void tellResultsToAssistiveTechnology(QObject *Sender);
     qint32 startLanguage() const;
     void storeLanguage();
     void loadTables();
@@ -117,6 +123,7 @@ private:
     std::function<TfrmInfo *()> FInfoWindow;
     // From the File menu's opening to the end of that turn of the event loop.
     bool FFileMenuOpening = false;
+    AccessibleAnnouncer FAnnouncer;
 
     TFlatComboBox *cmbDL = nullptr;
     TFlatComboBox *cmbPA = nullptr;
