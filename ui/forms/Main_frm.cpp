@@ -29,6 +29,7 @@
 #include "ui/forms/result_sheet.h"
 #include "ui/forms/window_building.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDialog>
@@ -61,6 +62,16 @@ private:
     QWidget *m_parent;
     const ErrorPresenter &m_present;
 };
+
+// Tells assistive technology which item of the menu is marked.
+void announceMarkedItem(QMenu *menu)
+{
+    if (!QAccessible::isActive() || !menu->isVisible() || !menu->activeAction())
+        return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
+    QAccessible::updateAccessibility(&focus);
+}
 
 } // namespace
 
@@ -109,8 +120,13 @@ void TfrmMain::keepExitMarkedInTheFileMenu()
         QTimer::singleShot(0, this, [this] { FFileMenuOpening = false; });
     });
     connect(menu, &QMenu::hovered, this, [this, menu, print, exit](QAction *action) {
-        if (std::exchange(FFileMenuOpening, false) && action == print->qAction())
+        if (std::exchange(FFileMenuOpening, false) && action == print->qAction()) {
             menu->setActiveAction(exit->qAction());
+            // The menu tells assistive technology of the item it marked first only after this
+            // handler, so that a screen reader would speak "Drucken…" while "Beenden" is
+            // marked: once the menu is done, it is told again of the item it marks.
+            QTimer::singleShot(0, menu, [menu] { announceMarkedItem(menu); });
+        }
     });
 }
 

@@ -7,10 +7,12 @@
 
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tlabel.h"
+#include "ui/controls/tmenus.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +207,24 @@ TEST_F(ScreenReader, NamesAndLinesFollowTheLanguage)
     program.choose(1031);
     EXPECT_EQ(accessible(list(program, "cmbDL"))->text(QAccessible::Name),
               QStringLiteral("Düsenlänge L"));
+}
+
+// Opened, a submenu is named by its caption, as its item in the menu bar shows it.
+TEST_F(ScreenReader, OpenedMenusAreNamedByTheirCaptions)
+{
+    StartedProgram program(folder);
+    const struct
+    {
+        const char *item;
+        const char *name;
+    } menus[] = {{"Datei1", "Datei"}, {"Extras1", "Extras"}, {"N1", "?"}};
+    for (const auto &menu : menus) {
+        SCOPED_TRACE(menu.item);
+        auto *item = component<TMenuItem>(&program.main(), QString::fromLatin1(menu.item));
+        ASSERT_NE(item->submenu(), nullptr);
+        EXPECT_EQ(accessible(item->submenu())->text(QAccessible::Name),
+                  QString::fromUtf8(menu.name));
+    }
 }
 
 } // namespace
