@@ -8,6 +8,7 @@ the Qt releases stands in the first block below.
 
 import os
 import re
+import sys
 import unittest
 
 import harness
@@ -38,10 +39,16 @@ class ScreenReader(harness.ThermexaTestCase):
                       "(tools/install-deps.sh installs them)")
         self.session = self.session(accessibility=True)
         self.reader = screen_reader.ScreenReader(self.session)
+        self.addCleanup(self.print_transcript)
         mark = self.reader.mark()
         self.window = self.session.start_main_window()
         self.reader.wait_for(heard_list(*LISTS[0][:1], harness.FIRST_CHOICES["L"]), mark,
                              timeout=20, what="the first list on start")
+
+    def print_transcript(self):
+        print(f"\nOrca said ({self.id().rsplit('.', 1)[-1]}):", file=sys.stderr)
+        for text in self.reader.spoken_since(0):
+            print(f"  {text}", file=sys.stderr)
 
     def step(self, *keys, chord=None):
         """Presses the keys (or holds the chord's modifier); a mark before them."""
