@@ -18,6 +18,9 @@ QT_VERSION = tuple(int(part) for part in os.environ.get("THERMEXA_QT_VERSION", "
 # Qt 6.4 (Debian 12) has no announcements: the new results come as a notification that
 # appears, which Orca introduces by its role. From Qt 6.8 on they are an announcement.
 RESULTS_INTRODUCED_BY = "" if QT_VERSION >= (6, 8) else r"Benachrichtigung\W+"
+# The accessibility library of Debian 12 names a push button's role "Druckknopf", that of
+# Debian 13 (at-spi 2.56) "Knopf"; Orca speaks the library's word.
+PUSH_BUTTON = r"(Druckknopf|Knopf)"
 
 # The lists in tab order: their names and what they choose at start (harness.FIRST_CHOICES).
 LISTS = (("Düsenlänge L", "L"), ("Spitzenwinkel PA", "PA"), ("Angusspunkt ØD", "ØD"),
@@ -116,7 +119,7 @@ class ScreenReader(harness.ThermexaTestCase):
         for text in ("Alle Rechte vorbehalten", "Programmierung: Jürgen Wellendorf",
                      "Norvalen GmbH"):
             self.assertIn(text, match.group(1), "a text of the information window unheard")
-        self.reader.wait_for(r"OK\W+Druckknopf", mark, what="the OK button with the focus")
+        self.reader.wait_for(r"\bOK\W+" + PUSH_BUTTON, mark, what="the OK button with the focus")
 
 
 if __name__ == "__main__":
