@@ -2,8 +2,9 @@
 program driven from the keyboard only, and the texts Orca speaks checked (German, as the
 program starts without a remembered language).
 
-What Orca can be told depends on the toolkit's accessibility bridge; every difference between
-the Qt releases stands in the first block below.
+What Orca can be told depends on the toolkit's accessibility bridge, and the words it speaks
+for roles on the accessibility library; every difference between Debian 12 (Qt 6.4, Orca 43)
+and Debian 13 (Qt 6.8, Orca 48) stands in the first block below.
 """
 
 import os
