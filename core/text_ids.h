@@ -66,6 +66,17 @@ inline constexpr int TableVersionHead = 6051;  // "Datenversion:"
 inline constexpr int TableDateHead = 6052;     // "Datum:"
 inline constexpr int SheetNotPrinted = 6060;   // the printer or PDF file could not be opened
 
+// What a screen reader reads of the result lines, the letters the window draws as pictures
+// written out; "%s" takes the result field's text ("40,399 mm"). The last one is said after a
+// change of a list: "%s" take the lines of K, ΔL and ΔL + L.
+inline constexpr int SpokenAirGap = 7000;       // "K = %s"
+inline constexpr int SpokenExpansion = 7001;    // "ΔL: %s"
+inline constexpr int SpokenNozzleLength = 7002; // "+ L: %s"
+inline constexpr int SpokenColdLength = 7003;   // "ΔL + L: %s"
+inline constexpr int SpokenResults = 7004;      // "%s; %s; %s"
+// Read in place of the mark of a value the tables do not give ("ΔL: kein Wert").
+inline constexpr int SpokenNoValue = 7005; // "kein Wert"
+
 // Platform texts (61092..65535): message boxes, the window-description reader and
 // conversion errors. They sit in the string table so that language modules translate them.
 inline constexpr int ErrorTitle = 65100;           // "Fehler"

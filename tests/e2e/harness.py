@@ -444,12 +444,20 @@ def open_alerts(tree):
     return alerts
 
 
+# What a screen reader hears of a result field where the tables do not give its value, in the
+# built-in German the end-to-end tests of damaged tables run in.
+SPOKEN_NO_VALUE = "kein Wert"
+# A result field's name: its line's symbols, then the value with its unit ("ΔL + L: 40,399 mm"),
+# or the words that there is no value ("ΔL: kein Wert").
+RESULT_NAME = re.compile(r"^(?:K = |ΔL: |\+ L: |ΔL \+ L: )(\d\S* mm|" + SPOKEN_NO_VALUE + ")$")
+
+
 def result_names(tree):
-    """The texts of the result fields (numbers with a unit, or the mark of a value the tables
-    do not give) in tree order."""
-    return [n["name"] for n in walk(tree)
-            if n["role"] == "label" and n["name"].endswith(" mm")
-            and (n["name"][:1].isdigit() or n["name"] == NO_VALUE)]
+    """The values of the result fields in tree order: numbers with a unit, or NO_VALUE where a
+    field shows the mark of a value the tables do not give."""
+    values = [match.group(1) for n in walk(tree)
+              if n["role"] == "label" and (match := RESULT_NAME.match(n["name"]))]
+    return [NO_VALUE if value == SPOKEN_NO_VALUE else value for value in values]
 
 
 def first_results(decimal_separator=","):

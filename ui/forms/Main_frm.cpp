@@ -3,10 +3,13 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/millimetre_format.h"
 #include "core/program_location.h"
 #include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_format.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -27,6 +30,7 @@
 #include "ui/forms/result_sheet.h"
 #include "ui/forms/window_building.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDialog>
@@ -59,6 +63,16 @@ private:
     QWidget *m_parent;
     const ErrorPresenter &m_present;
 };
+
+// Tells assistive technology which item of the menu is marked.
+void announceMarkedItem(QMenu *menu)
+{
+    if (!QAccessible::isActive() || !menu->isVisible() || !menu->activeAction())
+        return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
+    QAccessible::updateAccessibility(&focus);
+}
 
 } // namespace
 
@@ -107,8 +121,13 @@ void TfrmMain::keepExitMarkedInTheFileMenu()
         QTimer::singleShot(0, this, [this] { FFileMenuOpening = false; });
     });
     connect(menu, &QMenu::hovered, this, [this, menu, print, exit](QAction *action) {
-        if (std::exchange(FFileMenuOpening, false) && action == print->qAction())
+        if (std::exchange(FFileMenuOpening, false) && action == print->qAction()) {
             menu->setActiveAction(exit->qAction());
+            // The menu tells assistive technology of the item it marked first only after this
+            // handler, so that a screen reader would speak "Drucken…" while "Beenden" is
+            // marked: once the menu is done, it is told again of the item it marks.
+            QTimer::singleShot(0, menu, [menu] { announceMarkedItem(menu); });
+        }
     });
 }
 
@@ -183,8 +202,23 @@ void TfrmMain::SetLanguage(qint32 lcid)
         // The toolkit's own texts (the print dialog and its boxes, the key names beside the
         // menu items) follow the language whose texts are active now, switched or not.
         setToolkitLanguage(CurrentLanguage(), toolkitTranslationsFolder(FApplicationFilePath));
+        nameListsForAssistiveTechnology();
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
+}
+
+void TfrmMain::nameListsForAssistiveTechnology()
+{
+    // The names the result sheet gives the chosen values, heading and symbol together
+    // ("Düsenlänge L"), where the window shows the heading above the list and the symbol
+    // beside it.
+    const std::pair<TFlatComboBox *, int> names[] = {
+        {cmbDL, TextId::NameNozzleLength}, {cmbPA, TextId::NameTipAngle},
+        {cmbAP, TextId::NameGateDiameter}, {cmbVH, TextId::NameManifoldHeight},
+        {cmbTD, TextId::NameTemperature},
+    };
+    for (const auto &[list, id] : names)
+        list->setAccessibleName(LoadText(id));
 }
 
 qint32 TfrmMain::CurrentLanguage() const
@@ -290,7 +324,7 @@ void TfrmMain::actCopyExecute(QObject * /*Sender*/)
         resultReportText(currentReport(), QLocale().decimalPoint()));
 }
 
-void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
+void TfrmMain::cmbAuswahlChange(QObject *Sender)
 {
     if (!FTables)
         return;
@@ -300,6 +334,34 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
     lblResultK->setCaption(results.airGapText);
     lblResultL->setCaption(results.coldNozzleLengthText);
     showMissingValues(missingValueTexts(results.missing, LoadText).join(QStringLiteral("; ")));
+    tellResultsToAssistiveTechnology(Sender);
+}
+
+void TfrmMain::tellResultsToAssistiveTechnology(QObject *Sender)
+{
+    // The mark of a value the tables do not give would be read out as three dashes; a
+    // screen reader says that there is no value instead.
+    const auto line = [](int id, const TLabel *field) {
+        const QString value =
+            field->Caption() == noValueText() ? LoadText(TextId::SpokenNoValue) : field->Caption();
+        return formatMessage(LoadText(id), {value});
+    };
+    lblResultK->setAccessibleName(line(TextId::SpokenAirGap, lblResultK));
+    lblDiffL->setAccessibleName(line(TextId::SpokenExpansion, lblDiffL));
+    lblDL->setAccessibleName(line(TextId::SpokenNozzleLength, lblDL));
+    lblResultL->setAccessibleName(line(TextId::SpokenColdLength, lblResultL));
+    // Only a choice of the user is news; the first calculation and a change of language
+    // leave the results as they were.
+    auto *list = qobject_cast<TFlatComboBox *>(Sender);
+    if (!list)
+        return;
+    QString results = formatMessage(
+        LoadText(TextId::SpokenResults),
+        {lblResultK->accessibleName(), lblDiffL->accessibleName(), lblResultL->accessibleName()});
+    // Which table lacks which entry is told with the results, as the status bar shows it.
+    if (!FMissingValues.isEmpty())
+        results += QStringLiteral("; ") + FMissingValues;
+    FAnnouncer.announce(list, results);
 }
 
 void TfrmMain::cmbAuswahlEnter(QObject *Sender)

@@ -20,6 +20,7 @@
 // hint of the list last entered takes its place.
 
 #include "i18n/remembered_language.h"
+#include "ui/controls/accessible_announcement.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
 
@@ -107,6 +108,11 @@ public slots:
 
 private:
     void keepExitMarkedInTheFileMenu();
+    // The lists' names for assistive technology, in the active language.
+    void nameListsForAssistiveTechnology();
+    // The result fields' whole lines for assistive technology, and after a user's change of a
+    // list the new results told from that list.
+    void tellResultsToAssistiveTechnology(QObject *Sender);
     qint32 startLanguage() const;
     void storeLanguage();
     void loadTables();
@@ -133,6 +139,7 @@ private:
     // tables do not give as the status bar last received them (empty when there are none).
     std::optional<int> FHintId;
     QString FMissingValues;
+    AccessibleAnnouncer FAnnouncer;
 
     TFlatComboBox *cmbDL = nullptr;
     TFlatComboBox *cmbPA = nullptr;
