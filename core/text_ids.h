@@ -50,6 +50,7 @@ inline constexpr int TableFileHead = 6050;     // "Datendatei:"
 inline constexpr int TableVersionHead = 6051;  // "Datenversion:"
 inline constexpr int TableDateHead = 6052;     // "Datum:"
 inline constexpr int SheetNotPrinted = 6060;   // the printer or PDF file could not be opened
+inline constexpr int NoPrinter = 6061;         // printing asked for with no printer installed
 
 // Platform texts (61092..65535): message boxes, the window-description reader and
 // conversion errors. They sit in the string table so that language modules translate them.

@@ -15,6 +15,7 @@
 #include "i18n/remembered_language.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
+#include "ui/forms/print_targets.h"
 
 #include <QString>
 
@@ -76,6 +77,9 @@ public:
     // Prints the result sheet of what the window shows onto a printer or PDF writer; an
     // error box tells when the device cannot be painted on.
     void printResultSheetTo(QPagedPaintDevice &device);
+    // Where actPrintExecute asks what it can print on (the system's printers in the program;
+    // tests say what they need).
+    void setPrintTargets(std::function<PrintTargets()> printTargets);
 
     // The Tables, from FormCreate to FormClose; null before and after.
     const MainTables *tables() const { return FTables.get(); }
@@ -115,6 +119,7 @@ private:
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
     std::function<TfrmInfo *()> FInfoWindow;
+    std::function<PrintTargets()> FPrintTargets = systemPrintTargets;
     // From the File menu's opening to the end of that turn of the event loop.
     bool FFileMenuOpening = false;
 
