@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Signs a Windows file of the build (the program before it is packed, then the MSI) with an
 # Authenticode signature from Debian's osslsigncode, or passes it on unsigned:
-#   sign.sh identity STATE-FILE      writes what the build signs with (never the password) into
-#                                    STATE-FILE when it changed, and says in one line when the
-#                                    build is unsigned; files signed with it depend on it
+#   sign.sh identity STATE-FILE SIGNED...
+#                                    writes what the build signs with (never the password) into
+#                                    STATE-FILE when it changed, removing the SIGNED files made
+#                                    with the one before, and says in one line when the build is
+#                                    unsigned; the signed files depend on STATE-FILE
 #   sign.sh file IN OUT NAME URL     writes IN, signed, to OUT (NAME and URL describe the program
 #                                    in the signature); unsigned, a copy of IN
 # It signs when THERMEXA_SIGN_PKCS12 (the path of a PKCS#12 file with the certificate and its
@@ -35,8 +37,9 @@ check_settings() {
     fi
 }
 
-write_identity() { # state-file
+write_identity() { # state-file signed-files...
     local state=$1 identity
+    shift
     if signing_requested; then
         check_settings
         identity="signed with $(realpath "$THERMEXA_SIGN_PKCS12") $(sha256sum <"$THERMEXA_SIGN_PKCS12" | cut -d' ' -f1)"
@@ -47,13 +50,23 @@ write_identity() { # state-file
     fi
     mkdir -p "$(dirname "$state")"
     if [ ! -f "$state" ] || [ "$(cat "$state")" != "$identity" ]; then
+        # Files signed otherwise are no longer what this build makes, even if it fails.
+        rm -f "$@"
         printf '%s\n' "$identity" >"$state"
     fi
 }
 
+# The private folder and the half-written file: global, so that the trap at the end finds them.
+secrets=""
+partial=""
+cleanup() {
+    if [ -n "$secrets" ]; then rm -rf "$secrets"; fi
+    if [ -n "$partial" ]; then rm -f "$partial"; fi
+}
+trap cleanup EXIT
+
 sign_file() { # in out name url
     local in=$1 out=$2 name=$3 url=$4
-    local partial
     partial="$(dirname "$out")/.$(basename "$out").partial"
     rm -f "$out" "$partial"
     if ! signing_requested; then
@@ -62,10 +75,8 @@ sign_file() { # in out name url
         return
     fi
     check_settings
-    local secrets
-    secrets=$(umask 077 && mktemp -d)
-    # The password file and a half-written OUT go whatever happens.
-    trap 'rm -rf "$secrets"; rm -f "$partial"' EXIT
+    # The password file and a half-written OUT go whatever happens (cleanup, above).
+    secrets=$(mktemp -d)
     (umask 077 && printf '%s' "$THERMEXA_SIGN_PASSWORD" >"$secrets/password")
     local timestamp=()
     if [ -n "${THERMEXA_SIGN_TIMESTAMP_URL:-}" ]; then
@@ -74,8 +85,10 @@ sign_file() { # in out name url
     local output
     if ! output=$(osslsigncode sign -pkcs12 "$THERMEXA_SIGN_PKCS12" -readpass "$secrets/password" \
             -h sha256 -n "$name" -i "$url" "${timestamp[@]}" -in "$in" -out "$partial" 2>&1); then
-        if openssl pkcs12 -in "$THERMEXA_SIGN_PKCS12" -passin "file:$secrets/password" -noout 2>&1 |
-                grep -qi 'mac verify'; then
+        local check
+        check=$(openssl pkcs12 -in "$THERMEXA_SIGN_PKCS12" -passin "file:$secrets/password" \
+                -noout 2>&1 || true)
+        if grep -qi 'mac verify' <<<"$check"; then
             say "signing $(basename "$out") failed: THERMEXA_SIGN_PASSWORD is not the password of $THERMEXA_SIGN_PKCS12"
         else
             say "signing $(basename "$out") failed (THERMEXA_SIGN_PKCS12=$THERMEXA_SIGN_PKCS12, THERMEXA_SIGN_TIMESTAMP_URL=${THERMEXA_SIGN_TIMESTAMP_URL:-unset}); osslsigncode said:"
@@ -89,9 +102,10 @@ sign_file() { # in out name url
 }
 
 case "${1:-}" in
-    identity) [ $# -eq 2 ] || { say "usage: sign.sh identity STATE-FILE"; exit 2; }
-              write_identity "$2" ;;
+    identity) [ $# -ge 2 ] || { say "usage: sign.sh identity STATE-FILE SIGNED..."; exit 2; }
+              shift
+              write_identity "$@" ;;
     file) [ $# -eq 5 ] || { say "usage: sign.sh file IN OUT NAME URL"; exit 2; }
           sign_file "$2" "$3" "$4" "$5" ;;
-    *) say "usage: sign.sh identity STATE-FILE | sign.sh file IN OUT NAME URL"; exit 2 ;;
+    *) say "usage: sign.sh identity STATE-FILE SIGNED... | sign.sh file IN OUT NAME URL"; exit 2 ;;
 esac

@@ -4,22 +4,15 @@ removed silently without a trace in the installation folder; the zip run from a 
 name has umlauts, a dash and blanks."""
 
 import os
-import subprocess
 import zipfile
 
 import wine_harness
 from test_windows_program import DEFAULT_RESULTS
+from windows_files import msi_table
 from wine_harness import INSTALL_FOLDER, WineTestCase, staged_listing
 
 ENGLISH_NAMES = ["Nozzle length L", "Tip angle PA", "Gate diameter ØD", "Manifold height H",
                  "Temperature difference T", "K", "ΔL", "L", "L + ΔL"]
-
-
-def msi_table(msi, table):
-    """The rows of an MSI table as lists of fields (msiinfo export)."""
-    text = subprocess.run(["msiinfo", "export", str(msi), table], capture_output=True, text=True,
-                          check=True).stdout
-    return [line.split("\t") for line in text.splitlines()[3:] if line]
 
 
 class Packages(WineTestCase):
