@@ -3,6 +3,8 @@ results, and the pieces a static Qt must have linked in: the Windows platform, t
 readers (the window's icon, the information window's logo) and the Windows print dialog, and
 the box that says so where no printer is installed."""
 
+import time
+
 import wine_harness
 from wine_harness import WineTestCase, wait_for
 
@@ -87,9 +89,11 @@ class Program(WineTestCase):
         session.key("Return")
         wait_for(lambda: not box.is_viewable(), what="the box to close")
         # Windows' print dialog offers nothing without a printer: nothing else opens.
-        with self.assertRaises(AssertionError):
-            wait_for(lambda: [w for w in session.program_windows() if w != window.id],
-                     what="another window", timeout=3)
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            self.assertEqual([w for w in session.program_windows() if w != window.id], [],
+                             "a window opened after the box")
+            time.sleep(0.2)
         self.assertIsNone(session.program.poll(), "the program ended with the box")
         self.assertTrue(window.is_viewable())
 
