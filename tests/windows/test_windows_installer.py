@@ -99,13 +99,11 @@ class Variant:
         env = {name: value for name, value in os.environ.items() if name not in SIGNING_VARIABLES}
         env.update(signing or {})
         if not (self.folder / "CMakeCache.txt").is_file():
+            # The Windows build's own preset, without its tests.
             configured = subprocess.run(
-                ["cmake", "-S", str(SOURCE), "-B", str(self.folder), "-G", "Ninja",
-                 f"-DCMAKE_TOOLCHAIN_FILE={SOURCE / 'tools/windows/thermexa.cmake'}",
-                 "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
-                 "-DTHERMEXA_BUILD_TESTS=OFF", "-DTHERMEXA_BUILD_BENCH=OFF",
-                 f"-DTHERMEXA_BUILD_VERSION={self.version}"],
-                env=env, capture_output=True, text=True, timeout=600)
+                ["cmake", "--preset", "windows", "-B", str(self.folder),
+                 "-DTHERMEXA_BUILD_TESTS=OFF", f"-DTHERMEXA_BUILD_VERSION={self.version}"],
+                cwd=SOURCE, env=env, capture_output=True, text=True, timeout=600)
             if configured.returncode != 0:
                 return configured
         return subprocess.run(["cmake", "--build", str(self.folder), "--target",
