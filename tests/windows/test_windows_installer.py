@@ -5,7 +5,8 @@ with the version set for the build and nothing else (small build folders of thei
 the build, that build only the packages; about half a minute each on four cores, and
 seconds when nothing changed): N again (a rebuild), N with its fourth field raised (signed
 with a throw-away certificate made here with openssl), and N with its third field raised.
-Before its good build, the rebuild is tried with a wrong password, which must fail.
+Before its good build, the rebuild is tried with a wrong password, which must fail. A time
+stamp comes from a time-stamp server on the loopback address, answering with openssl ts.
 
 Then, under Wine: each higher version replaces the installed one in place, an older one is
 refused over a newer one, the same build twice and a rebuild stay one entry, repair puts back
@@ -14,11 +15,13 @@ of installed programs carries what administrators read.
 """
 
 import hashlib
+import http.server
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import threading
 import unittest
 import zipfile
 from pathlib import Path
@@ -81,6 +84,68 @@ class Certificate:
         """osslsigncode's check of a file's signature against this certificate."""
         return subprocess.run(["osslsigncode", "verify", "-CAfile", str(self.certificate),
                                "-in", str(path)], capture_output=True, text=True)
+
+
+class TimeStampServer:
+    """An RFC 3161 time-stamp server on the loopback address, answering with openssl ts under
+    a throw-away certificate of its own; `url` while it runs."""
+
+    CONFIG = """[ tsa ]
+default_tsa = tsa_config
+[ tsa_config ]
+serial = {folder}/serial
+signer_cert = {folder}/tsa.pem
+signer_key = {folder}/tsa.key
+signer_digest = sha256
+default_policy = 1.2.3.4.1
+digests = sha256
+accuracy = secs:1
+ess_cert_id_alg = sha256
+"""
+
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        self.certificate = self.folder / "tsa.pem"
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                        "-keyout", str(self.folder / "tsa.key"), "-out", str(self.certificate),
+                        "-subj", "/CN=Thermexa test time stamps",
+                        "-addext", "keyUsage=critical,digitalSignature",
+                        "-addext", "extendedKeyUsage=critical,timeStamping"],
+                       check=True, capture_output=True)
+        (self.folder / "serial").write_text("01\n")
+        config = self.folder / "tsa.cnf"
+        config.write_text(self.CONFIG.format(folder=self.folder))
+        self.requests = 0
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                query = self.rfile.read(int(self.headers["Content-Length"]))
+                (server.folder / "query").write_bytes(query)
+                subprocess.run(["openssl", "ts", "-reply", "-config", str(config), "-queryfile",
+                                str(server.folder / "query"), "-out",
+                                str(server.folder / "reply")], check=True, capture_output=True)
+                reply = (server.folder / "reply").read_bytes()
+                server.requests += 1
+                self.send_response(200)
+                self.send_header("Content-Type", "application/timestamp-reply")
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                self.wfile.write(reply)
+
+            def log_message(self, *arguments):
+                pass
+
+        self.http = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+        self.url = f"http://127.0.0.1:{self.http.server_address[1]}/"
+
+    def __enter__(self):
+        threading.Thread(target=self.http.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *exception):
+        self.http.shutdown()
+        self.http.server_close()
 
 
 class Variant:
@@ -272,6 +337,29 @@ class InstallerBuilds(unittest.TestCase):
             self.assertIn("-readpass", arguments)
             self.assertEqual(mode, "600", "the password file is readable by its owner only")
             self.assertEqual(self.builds.certificate.verify(folder / "out.exe").returncode, 0)
+
+    def test_a_time_stamp_url_adds_an_rfc3161_time_stamp(self):
+        with tempfile.TemporaryDirectory() as folder, TimeStampServer(folder) as server:
+            folder = Path(folder)
+            shutil.copy(self.builds.rebuild.program, folder / "in.exe")
+            env = dict(os.environ, THERMEXA_SIGN_PKCS12=str(self.builds.certificate.pkcs12),
+                       THERMEXA_SIGN_PASSWORD=self.builds.password,
+                       THERMEXA_SIGN_TIMESTAMP_URL=server.url,
+                       # The server is on this machine: no proxy of the environment stands
+                       # between.
+                       no_proxy="127.0.0.1", NO_PROXY="127.0.0.1")
+            result = subprocess.run([str(SOURCE / "packaging/windows/sign.sh"), "file",
+                                     str(folder / "in.exe"), str(folder / "out.exe"), "Thermexa",
+                                     "https://www.norvalen.de/"],
+                                    env=env, capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(server.requests, 1)
+            verified = subprocess.run(
+                ["osslsigncode", "verify", "-CAfile", str(self.builds.certificate.certificate),
+                 "-TSA-CAfile", str(server.certificate), "-in", str(folder / "out.exe")],
+                capture_output=True, text=True)
+            self.assertEqual(verified.returncode, 0, verified.stdout + verified.stderr)
+            self.assertIn("Timestamp Server Signature verification: ok", verified.stdout)
 
     def test_package_metadata_for_administrators(self):
         builds = self.builds
