@@ -302,10 +302,12 @@ class InstallerBuilds(unittest.TestCase):
         self.assertEqual(builds.left_after_wrong_password, [],
                          "no program, MSI or half-signed file after the failed signature")
         self.assertNotIn(WRONG_PASSWORD, result.stdout + result.stderr)
-        for path in builds.rebuild.folder.rglob("*"):
-            if path.is_file() and path.suffix not in (".exe", ".obj", ".a", ".msi", ".zip"):
-                self.assertNotIn(WRONG_PASSWORD.encode(), path.read_bytes(),
-                                 f"the password stands in {path}")
+        self.assertEqual(_files_holding(builds.rebuild.folder, WRONG_PASSWORD), [])
+
+    def test_the_password_stands_in_no_output_and_no_file_of_the_build(self):
+        builds = self.builds
+        self.assertNotIn(builds.password, builds.signed_build.stdout + builds.signed_build.stderr)
+        self.assertEqual(_files_holding(builds.tweak.folder, builds.password), [])
 
     def test_the_password_reaches_osslsigncode_through_a_private_file(self):
         # A stand-in osslsigncode before the real one on PATH records what it is given.
@@ -419,6 +421,13 @@ class InstallerBuilds(unittest.TestCase):
 def _zip_member(path, name):
     with zipfile.ZipFile(path) as archive:
         return archive.read(name)
+
+
+def _files_holding(folder, secret):
+    """The files below `folder` whose bytes hold `secret` in UTF-8 or UTF-16."""
+    codings = [secret.encode(), secret.encode("utf-16-le")]
+    return [str(path) for path in Path(folder).rglob("*")
+            if path.is_file() and any(coded in path.read_bytes() for coded in codings)]
 
 
 def _lines_saying(result, words):
