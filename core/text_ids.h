@@ -65,6 +65,7 @@ inline constexpr int TableFileHead = 6050;     // "Datendatei:"
 inline constexpr int TableVersionHead = 6051;  // "Datenversion:"
 inline constexpr int TableDateHead = 6052;     // "Datum:"
 inline constexpr int SheetNotPrinted = 6060;   // the printer or PDF file could not be opened
+inline constexpr int NoPrinter = 6061;         // printing asked for with no printer installed
 
 // What a screen reader reads of the result lines, the letters the window draws as pictures
 // written out; "%s" takes the result field's text ("40,399 mm"). The last one is said after a

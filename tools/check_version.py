@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks that the documents which repeat the program's version carry the one the build takes
 from project(VERSION) in the top CMakeLists.txt: the newest entry of the Debian changelog, the
-newest release of the AppStream metadata, and every four-part version the README names (the
-package and installer file names). The manual page is written from the version by the build
-and needs no check.
+newest release of the AppStream metadata, and the version in every file name the README gives
+(the Debian package, the installer and the zip); other versions it names, such as the examples
+of how a version maps onto the installer's, are not the build's. The manual page is written
+from the version by the build and needs no check.
 
     tools/check_version.py <version> [<source folder>]
 
@@ -15,7 +16,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-FOUR_PART_VERSION = re.compile(r"(?<![\d.])\d+\.\d+\.\d+\.\d+(?![\d.])")
+# A package's or installer's file name: "thermexa_3.3.0.0_amd64.deb", "Thermexa-3.3.0.0-x64.msi".
+FILE_NAME_VERSION = re.compile(r"(?<=thermexa_|Thermexa-)\d+\.\d+\.\d+\.\d+(?![\d.])")
 
 
 def changelog_version(text):
@@ -32,10 +34,10 @@ def newest_release(text):
 
 
 def readme_versions(text):
-    """(line number, version) of every four-part version in the README."""
+    """(line number, version) of every version in a file name the README gives."""
     return [(number, match.group(0))
             for number, line in enumerate(text.splitlines(), start=1)
-            for match in FOUR_PART_VERSION.finditer(line)]
+            for match in FILE_NAME_VERSION.finditer(line)]
 
 
 def faults(version, source):

@@ -275,6 +275,9 @@ class ThermexaSession:
             "LANG": lang,
             "LC_ALL": lang,
             "LANGUAGE": lang.split(".")[0],
+            # No print server answers, so the program finds no printer whatever the machine
+            # has (the print dialog still saves PDF files).
+            "CUPS_SERVER": str(self.root / "no-print-server.sock"),
         }
         # A sanitizer build is configured from the caller's environment, nothing else is taken.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):

@@ -61,9 +61,14 @@ class DamagedTables(harness.ThermexaTestCase):
         return lines
 
     def printed_text(self, session, window):
-        """The sheet printed through the print dialog to its PDF file, as pdftotext reads it."""
+        """The sheet printed through the print dialog to its PDF file, as pdftotext reads it.
+        The session has no printer, so the box that says so comes first."""
         window.activate()
         session.chord("ctrl", "p")
+        box = harness.Window(session, session.find_window("Fehler", timeout=20))
+        box.activate()
+        session.key("Return")
+        harness.wait_until(lambda: not box.is_viewable(), timeout=10, what="the box to close")
         dialog = harness.Window(session, session.find_window("Drucken", timeout=20))
         dialog.activate()
         session.key("Return")

@@ -1,5 +1,6 @@
 """The File menu on a real X server: its separator, the key names beside its items and the
-print dialog behind Ctrl+P, in the active language.
+print dialog behind Ctrl+P (after the box that says no printer is installed: the session has
+none), in the active language.
 
 The opened menu is a window of its own; it is read from a screenshot of the whole screen at
 the menu window's place.
@@ -19,6 +20,21 @@ def screen_shot(session):
     data = subprocess.run(["import", "-window", "root", "png:-"], env=session.env,
                           capture_output=True, timeout=20, check=True).stdout
     return Image.open(BytesIO(data)).convert("RGB")
+
+
+def print_without_printer(session, window, box_title, dialog_title):
+    """Ctrl+P where no printer is installed (the session has none): the box that says so, then,
+    once it is closed, the print dialog set to save a PDF file; the dialog is cancelled."""
+    window.activate()
+    session.chord("ctrl", "p")
+    box = harness.Window(session, session.find_window(box_title, timeout=20))
+    box.activate()
+    session.key("Return")
+    harness.wait_until(lambda: not box.is_viewable(), timeout=10, what="the box to close")
+    dialog = session.find_window(dialog_title, timeout=20)
+    session.key("Escape")
+    harness.wait_until(lambda: not harness.Window(session, dialog).is_viewable(), timeout=10,
+                       what="the print dialog to close")
 
 
 class FileMenu(harness.ThermexaTestCase):
@@ -96,12 +112,7 @@ class FileMenu(harness.ThermexaTestCase):
         self.close_menu(session)
         self.assertGreater(count(german, (0, 0, german.width - 1, german.height - 1), is_ink), 20,
                            "no key name beside Drucken…")
-        window.activate()
-        session.chord("ctrl", "p")
-        dialog = session.find_window("Drucken", timeout=20)
-        session.key("Escape")
-        harness.wait_until(lambda: not harness.Window(session, dialog).is_viewable(), timeout=10,
-                           what="the print dialog to close")
+        print_without_printer(session, window, "Fehler", "Drucken")
 
         # English from the language menu (Deutsch, English, ... in file order).
         window.activate()
@@ -115,12 +126,7 @@ class FileMenu(harness.ThermexaTestCase):
         self.assertNotEqual(german.tobytes(), english.tobytes(),
                             "the key name beside the print item should change with the language "
                             "(Strg+P, Ctrl+P)")
-        window.activate()
-        session.chord("ctrl", "p")
-        dialog = session.find_window("Print", timeout=20)
-        session.key("Escape")
-        harness.wait_until(lambda: not harness.Window(session, dialog).is_viewable(), timeout=10,
-                           what="the print dialog to close")
+        print_without_printer(session, window, "Error", "Print")
 
 
 if __name__ == "__main__":

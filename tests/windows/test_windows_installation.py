@@ -3,23 +3,15 @@ folder, the language switched from the keyboard and remembered in the registry a
 removed silently without a trace in the installation folder; the zip run from a folder whose
 name has umlauts, a dash and blanks."""
 
-import os
-import subprocess
 import zipfile
 
 import wine_harness
 from test_windows_program import DEFAULT_RESULTS
+from windows_files import msi_properties, msi_table
 from wine_harness import INSTALL_FOLDER, WineTestCase, staged_listing
 
 ENGLISH_NAMES = ["Nozzle length L", "Tip angle PA", "Gate diameter ØD", "Manifold height H",
                  "Temperature difference T", "K", "ΔL", "L", "L + ΔL"]
-
-
-def msi_table(msi, table):
-    """The rows of an MSI table as lists of fields (msiinfo export)."""
-    text = subprocess.run(["msiinfo", "export", str(msi), table], capture_output=True, text=True,
-                          check=True).stdout
-    return [line.split("\t") for line in text.splitlines()[3:] if line]
 
 
 class Packages(WineTestCase):
@@ -80,7 +72,8 @@ class Installation(WineTestCase):
         entry = session.installed_programs().get("Thermexa")
         self.assertIsNotNone(entry, "no entry in the list of installed programs")
         self.assertEqual(entry.get("Publisher"), "Norvalen")
-        self.assertEqual(entry.get("DisplayVersion"), os.environ["THERMEXA_VERSION"])
+        # The list shows Windows Installer's three-field form of the version.
+        self.assertEqual(entry.get("DisplayVersion"), msi_properties(session.msi)["ProductVersion"])
         icon = session.product_icon()
         self.assertIsNotNone(icon, "no icon registered for the installed program")
         self.assertTrue(session.linux_path(icon).is_file(), f"the registered icon {icon}")

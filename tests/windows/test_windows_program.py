@@ -1,6 +1,9 @@
 """Thermexa.exe under Wine: the main window's layout as the Linux program shows it, the default
 results, and the pieces a static Qt must have linked in: the Windows platform, the ICO and GIF
-readers (the window's icon, the information window's logo) and the Windows print dialog."""
+readers (the window's icon, the information window's logo) and the Windows print dialog, and
+the box that says so where no printer is installed."""
+
+import time
 
 import wine_harness
 from wine_harness import WineTestCase, wait_for
@@ -66,6 +69,32 @@ class Program(WineTestCase):
         session.key("Escape")
         wait_for(lambda: dialog not in session.program_windows(), what="the dialog to close")
         self.assertIsNone(session.program.poll(), "the program ended with the dialog")
+        self.assertTrue(window.is_viewable())
+
+    def test_printing_without_a_printer_says_so_at_once_and_opens_nothing_else(self):
+        # A fresh prefix has no printer, as a locked-down machine may have none.
+        session = self.session(printer=False)
+        window = session.start_main_window()
+        window.activate()
+        session.chord("ctrl", "p")
+        box = harness.Window(session, session.find_window("Fehler", timeout=10))
+        box.activate()
+        # A message box puts its title and text on the clipboard on Ctrl+C.
+        session.chord("ctrl", "c")
+
+        def copied():
+            return session.x(["xclip", "-o", "-selection", "clipboard"], check=False).stdout
+
+        wait_for(lambda: "Es ist kein Drucker installiert." in copied(), what="the box's text")
+        session.key("Return")
+        wait_for(lambda: not box.is_viewable(), what="the box to close")
+        # Windows' print dialog offers nothing without a printer: nothing else opens.
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            self.assertEqual([w for w in session.program_windows() if w != window.id], [],
+                             "a window opened after the box")
+            time.sleep(0.2)
+        self.assertIsNone(session.program.poll(), "the program ended with the box")
         self.assertTrue(window.is_viewable())
 
 

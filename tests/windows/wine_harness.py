@@ -50,7 +50,7 @@ UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 LOCALES = ("de_DE.UTF-8", "de_AT.UTF-8", "en_US.UTF-8", "en_GB.UTF-8")
 
-_template_prefix = None
+_template_prefixes = {}
 _locale_folder = None
 
 
@@ -89,15 +89,15 @@ def locale_folder():
     return _locale_folder
 
 
-def template_prefix():
+def template_prefix(printer=True):
     """A freshly made Wine prefix, made once per test run and copied for each session.
 
     Windows has Tahoma among its fonts; Debian's Wine offers programs only the fonts of the
     prefix's Fonts folder and of fontconfig, so Wine's own Tahoma is put into that folder.
     Courier New stays missing, as the program's stand-in rule expects where it is. A printer is
-    added (tests/windows/add_test_printer.cpp), as a workplace has one."""
-    global _template_prefix
-    if _template_prefix is None:
+    added (tests/windows/add_test_printer.cpp), as a workplace has one, unless `printer` is
+    false: a fresh prefix has none."""
+    if printer not in _template_prefixes:
         folder = Path(tempfile.mkdtemp(prefix="thermexa-wine-template-"))
         prefix = folder / "prefix"
         env = dict(os.environ, **wine_environment(prefix))
@@ -108,25 +108,27 @@ def template_prefix():
             raise RuntimeError(f"wineboot made no prefix in {prefix}")
         for face in ("tahoma.ttf", "tahomabd.ttf"):
             shutil.copy(Path("/usr/share/wine/fonts") / face, prefix / "drive_c/windows/Fonts")
-        subprocess.run([*WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
-                       capture_output=True, timeout=120)
-        subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
-        _template_prefix = prefix
+        if printer:
+            subprocess.run([*WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
+                           capture_output=True, timeout=120)
+            subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
+        _template_prefixes[printer] = prefix
         atexit.register(shutil.rmtree, folder, True)
-    return _template_prefix
+    return _template_prefixes[printer]
 
 
 class WineSession(harness.ThermexaSession):
     """A session whose program is a Windows program under Wine.
 
     The staged folder is copied to `C:\\Thermexa Prüfung\\` in the session's prefix unless
-    `copy_stage` is false; `start()` runs `self.executable`, a Windows path.
+    `copy_stage` is false; `start()` runs `self.executable`, a Windows path. The prefix has a
+    printer unless `printer` is false.
     """
 
-    def __init__(self, testcase, lang="de_DE.UTF-8", copy_stage=True):
+    def __init__(self, testcase, lang="de_DE.UTF-8", copy_stage=True, printer=True):
         super().__init__(testcase, lang=lang, command=WINE_LOADER)
         self.prefix = self.root / "wine"
-        shutil.copytree(template_prefix(), self.prefix, symlinks=True)
+        shutil.copytree(template_prefix(printer), self.prefix, symlinks=True)
         self.env.update(wine_environment(self.prefix))
         # Ends the session's Wine server (and every Windows process) before the session's own
         # processes and folders go.
@@ -203,6 +205,21 @@ class WineSession(harness.ThermexaSession):
         paths = (self.linux_path(shortcut.format(user=user)) for shortcut in START_MENU_SHORTCUTS)
         return [path for path in paths if path.is_file()]
 
+    def uninstall_entries(self, name="Thermexa"):
+        """Every entry of the list of installed programs shown as `name`, in registry order:
+        [(its key's last part, {value: data})]. Two entries of one name are two entries."""
+        result = self.wine("reg", "query", UNINSTALL_KEY, "/s", check=False)
+        entries, key, values = [], None, {}
+        for line in result.stdout.splitlines():
+            match = re.match(r"^\s+(\S+)\s+REG_\w+\s*(.*?)\s*$", line)
+            if line.startswith("HKEY_"):
+                key, values = line.rsplit("\\", 1)[-1].strip(), {}
+            elif match:
+                values[match.group(1)] = match.group(2)
+                if match.group(1) == "DisplayName" and match.group(2) == name:
+                    entries.append((key, values))
+        return entries
+
     def installed_programs(self):
         """The entries of the list of installed programs: {name: {value: data}}."""
         result = self.wine("reg", "query", UNINSTALL_KEY, "/s", check=False)
@@ -243,11 +260,20 @@ class WineSession(harness.ThermexaSession):
 
     # -- packages ------------------------------------------------------------------------------
 
-    def install_msi(self):
-        self.wine("msiexec", "/i", self.windows_path(self.msi), "/qn", timeout=300)
+    def install_msi(self, msi=None, check=True):
+        """Installs an MSI (the build's own by default) silently; the msiexec result."""
+        return self.wine("msiexec", "/i", self.windows_path(msi or self.msi), "/qn", timeout=300,
+                         check=check)
 
-    def remove_msi(self):
-        self.wine("msiexec", "/x", self.windows_path(self.msi), "/qn", timeout=300)
+    def repair_msi(self, msi=None):
+        """Repairs the installed product from its MSI, as the list of installed programs does:
+        every file that is missing or older is put back. (Wine's msiexec has no working /f,
+        so the repair is asked for as Windows Installer carries it out, by its properties.)"""
+        self.wine("msiexec", "/i", self.windows_path(msi or self.msi), "REINSTALL=ALL",
+                  "REINSTALLMODE=omus", "/qn", timeout=300)
+
+    def remove_msi(self, msi=None):
+        self.wine("msiexec", "/x", self.windows_path(msi or self.msi), "/qn", timeout=300)
 
     def unpack_zip(self, windows_folder):
         """Unpacks the portable zip into a folder of drive C; the program's Windows path."""

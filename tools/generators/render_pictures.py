@@ -13,7 +13,10 @@ sheet prints the drawing from assembly_print.png: the same source at four
 times the window's size (256 colours, so it stays small).
 
 The desktop's icons (packaging/icons/hicolor: PNG files of 16 to 256 pixels
-and a scalable SVG) are drawn from the program icon's pixel grid as well.
+and a scalable SVG) and the Windows program's icon (resources/windows/Thermexa.ico:
+16, 24, 32, 48 and 256 pixels, for the executable, its Start-menu shortcut and its
+entry in the list of installed programs) are drawn from the program icon's pixel
+grid as well. The window's own icon stays the 32-pixel, 16-colour thermexa.ico.
 
 Every output depends only on these sources and the installed fonts, so a
 second run gives byte-identical files.
@@ -22,11 +25,12 @@ Usage: render_pictures.py [--preview DIR] [--verify] [--check-desktop-icons]
   --preview DIR          also write PNG previews (small pictures scaled up) into DIR
   --verify               write nothing; check the committed pictures against what the
                          program relies on (size, format, depth, key pixels), exit 1 on a fault
-  --check-desktop-icons  write nothing; compare packaging/icons with what would be
-                         rendered and exit 1 on any difference
+  --check-desktop-icons  write nothing; compare packaging/icons and the Windows icon
+                         with what would be rendered and exit 1 on any difference
 """
 
 import argparse
+import io
 import shutil
 import struct
 import subprocess
@@ -481,16 +485,20 @@ def icon_svg(grid, chars, transparent="."):
     return "\n".join(lines) + "\n"
 
 
-def desktop_icon_files():
-    """Relative path and content of every desktop icon file, PNG images as PIL images."""
+def icon_images(sizes):
+    """The program icon at each size, as RGBA images drawn from its grid."""
     base = icon_image(ICON, SYSTEM16_CHARS)
     zoom = len(ICON) * DESKTOP_ICON_ZOOM
     # Area averaging keeps sizes that divide the blown-up grid evenly (32, 64, 128, 256) as
     # sharp as the grid, and smooths the smaller ones evenly instead of dropping pixels.
     big = base.resize((zoom, zoom), Image.NEAREST)
-    files = {}
-    for size in DESKTOP_ICON_SIZES:
-        files[f"{size}x{size}/apps/{DESKTOP_ICON_NAME}.png"] = big.resize((size, size), Image.BOX)
+    return {size: big.resize((size, size), Image.BOX) for size in sizes}
+
+
+def desktop_icon_files():
+    """Relative path and content of every desktop icon file, PNG images as PIL images."""
+    files = {f"{size}x{size}/apps/{DESKTOP_ICON_NAME}.png": image
+             for size, image in icon_images(DESKTOP_ICON_SIZES).items()}
     files[f"scalable/apps/{DESKTOP_ICON_NAME}.svg"] = icon_svg(ICON, SYSTEM16_CHARS)
     return files
 
@@ -529,6 +537,105 @@ def check_desktop_icons(root):
     return problems
 
 
+# --------------------------------------------------------------------------
+# The Windows program's icon: one .ico with every size Windows shows it at (the Start menu
+# and the list of installed programs at 16 to 32 pixels, the taskbar at 24 to 48, Explorer's
+# large icons at 48 to 256), so Windows never scales one picture up.
+# --------------------------------------------------------------------------
+
+WINDOWS_ICON = SOURCE_DIR / "resources" / "windows" / "Thermexa.ico"
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 256)
+# Sizes from this one up are stored as PNG, as Windows expects them; the smaller ones as 32-bit
+# bitmaps with their AND mask, which every reader of icons takes.
+WINDOWS_ICON_PNG_FROM = 256
+
+
+def ico_bitmap(image):
+    """A 32-bit BGRA bitmap, rows bottom-up, with its AND mask (set where fully transparent)."""
+    width, height = image.size
+    pixels = bytearray()
+    for y in reversed(range(height)):
+        for x in range(width):
+            red, green, blue, alpha = image.getpixel((x, y))
+            pixels += bytes((blue, green, red, alpha))
+    mask = pack_mask_1bit([[image.getpixel((x, y))[3] == 0 for x in range(width)]
+                           for y in range(height)])
+    # An icon's bitmap carries no resolution.
+    header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, len(pixels) + len(mask),
+                         0, 0, 0, 0)
+    return header + bytes(pixels) + mask
+
+
+def windows_icon_bytes():
+    images = icon_images(WINDOWS_ICON_SIZES)
+    payloads = []
+    for size, image in images.items():
+        if size >= WINDOWS_ICON_PNG_FROM:
+            png = io.BytesIO()
+            image.save(png, format="PNG", optimize=False)
+            payloads.append((size, png.getvalue()))
+        else:
+            payloads.append((size, ico_bitmap(image)))
+    directory = struct.pack("<HHH", 0, 1, len(payloads))
+    offset = 6 + 16 * len(payloads)
+    entries, data = b"", b""
+    for size, payload in payloads:
+        # A width or height of 256 is written as 0.
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(payload),
+                               offset + len(data))
+        data += payload
+    return directory + entries + data
+
+
+def read_ico(data):
+    """(width, height, bits per pixel, image) of each entry of an .ico file's directory, with
+    the sizes and depths its images carry themselves (a PNG's header, a bitmap's info header)."""
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    if reserved != 0 or kind != 1:
+        raise ValueError("not an icon file")
+    entries = []
+    for index in range(count):
+        _, _, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * index)
+        payload = data[offset:offset + size]
+        if payload.startswith(b"\x89PNG\r\n\x1a\n"):
+            width, height = struct.unpack_from(">II", payload, 16)
+            with Image.open(io.BytesIO(payload)) as png:
+                image = png.convert("RGBA")
+            entries.append((width, height, 32, image))
+        else:
+            width, double_height, _, bits = struct.unpack_from("<IiHH", payload, 4)
+            height = double_height // 2
+            image = None
+            if bits == 32:
+                image = Image.new("RGBA", (width, height))
+                for row in range(height):
+                    for x in range(width):
+                        start = 40 + 4 * (row * width + x)
+                        blue, green, red, alpha = payload[start:start + 4]
+                        image.putpixel((x, height - 1 - row), (red, green, blue, alpha))
+            entries.append((width, height, bits, image))
+    return entries
+
+
+def check_windows_icon(path):
+    """Differences between the Windows icon and what would be rendered, as messages."""
+    if not path.is_file():
+        return [f"{path.name}: missing"]
+    expected = icon_images(WINDOWS_ICON_SIZES)
+    found = read_ico(path.read_bytes())
+    problems = []
+    if [(width, height) for width, height, _, _ in found] != [(s, s) for s in expected]:
+        problems.append(f"{path.name}: sizes {[(w, h) for w, h, _, _ in found]}, expected "
+                        f"{list(expected)}")
+        return problems
+    for (width, _, bits, image), want in zip(found, expected.values()):
+        if bits != 32 or image is None:
+            problems.append(f"{path.name}: the {width}-pixel image has {bits} bits per pixel")
+        elif image.tobytes() != want.tobytes():
+            problems.append(f"{path.name}: the {width}-pixel image differs from the icon grid")
+    return problems
+
+
 def write_preview(directory, name, path, zoom):
     with Image.open(path) as img:
         img = img.convert("RGBA")
@@ -551,11 +658,11 @@ def main():
         print(f"pictures fit what the program relies on: {HERE}")
         return
     if args.check_desktop_icons:
-        problems = check_desktop_icons(DESKTOP_ICON_DIR)
+        problems = check_desktop_icons(DESKTOP_ICON_DIR) + check_windows_icon(WINDOWS_ICON)
         if problems:
-            sys.exit("desktop icons out of date "
+            sys.exit("program icons out of date "
                      "(tools/generators/render-pictures.sh renders them):\n" + "\n".join(problems))
-        print(f"desktop icons match the icon grid: {DESKTOP_ICON_DIR}")
+        print(f"program icons match the icon grid: {DESKTOP_ICON_DIR}, {WINDOWS_ICON}")
         return
     if shutil.which("rsvg-convert") is None:
         sys.exit("rsvg-convert is needed (Debian package librsvg2-bin)")
@@ -571,6 +678,7 @@ def main():
     write_assembly(HERE / "assembly.jpg")
     write_assembly_print(HERE / "assembly_print.png")
     write_desktop_icons(DESKTOP_ICON_DIR)
+    WINDOWS_ICON.write_bytes(windows_icon_bytes())
     verify()
 
     if args.preview:

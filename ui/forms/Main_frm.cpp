@@ -307,12 +307,28 @@ void TfrmMain::printResultSheetTo(QPagedPaintDevice &device)
         FShowError(this, sheetNotPrintedText());
 }
 
+void TfrmMain::setPrintTargets(std::function<PrintTargets()> printTargets)
+{
+    FPrintTargets = std::move(printTargets);
+}
+
 void TfrmMain::actPrintExecute(QObject * /*Sender*/)
 {
+    // Without a printer, Windows' print dialog does not open at all (after a wait of seconds),
+    // so the user is told why nothing can be printed. Where the toolkit's own dialog saves the
+    // sheet as a PDF file instead, it opens next, with that choice made.
+    const PrintTargets targets = FPrintTargets();
+    if (!targets.printerInstalled) {
+        FShowError(this, noPrinterText());
+        if (!targets.dialogSavesPdfWithoutPrinter)
+            return;
+    }
     // The dialog offers the printers and printing to a PDF file; nothing is written unless
     // the user chooses so there.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
+    if (!targets.printerInstalled)
+        printer.setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         printResultSheetTo(printer);

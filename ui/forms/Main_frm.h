@@ -23,6 +23,7 @@
 #include "ui/controls/accessible_announcement.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
+#include "ui/forms/print_targets.h"
 
 #include <QString>
 
@@ -86,6 +87,9 @@ public:
     // Prints the result sheet of what the window shows onto a printer or PDF writer; an
     // error box tells when the device cannot be painted on.
     void printResultSheetTo(QPagedPaintDevice &device);
+    // Where actPrintExecute asks what it can print on (the system's printers in the program;
+    // tests say what they need).
+    void setPrintTargets(std::function<PrintTargets()> printTargets);
 
     // The Tables, from FormCreate to FormClose; null before and after.
     const MainTables *tables() const { return FTables.get(); }
@@ -133,6 +137,7 @@ private:
     QString FSeparator;
     std::unique_ptr<MainTables> FTables;
     std::function<TfrmInfo *()> FInfoWindow;
+    std::function<PrintTargets()> FPrintTargets = systemPrintTargets;
     // From the File menu's opening to the end of that turn of the event loop.
     bool FFileMenuOpening = false;
     // The hint of the list that last received the focus, and the sentences of the values the

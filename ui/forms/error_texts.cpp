@@ -65,6 +65,11 @@ QString sheetNotPrintedText()
     return LoadText(TextId::SheetNotPrinted);
 }
 
+QString noPrinterText()
+{
+    return LoadText(TextId::NoPrinter);
+}
+
 QString languageFileNotFoundText()
 {
     return QStringLiteral("Language file not found!");

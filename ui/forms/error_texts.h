@@ -28,6 +28,10 @@ QString languageStoreFailedText();
 // The error for a result sheet that could not be printed.
 QString sheetNotPrintedText();
 
+// The error for printing when no printer is installed: "Es ist kein Drucker installiert." in
+// the built-in language.
+QString noPrinterText();
+
 // The error for a language whose module cannot be loaded: "Language file not found!", the same
 // English text whatever language is active. It is fixed and never translated: it says that
 // the texts of the chosen language are not there, and the language still active is not the

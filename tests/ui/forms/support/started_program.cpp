@@ -19,6 +19,9 @@ StartedProgram::StartedProgram(const ProgramFolder &folder)
     TfrmMain *mainWindow = m_main.get();
     m_info = std::make_unique<TfrmInfo>([mainWindow] { return mainWindow->tables(); });
     m_main->setInfoWindow([info = m_info.get()] { return info; });
+    // The machine's printers do not decide what a test sees: a printer is there unless the
+    // test says otherwise.
+    m_main->setPrintTargets([] { return PrintTargets{true, true}; });
 }
 
 StartedProgram::~StartedProgram()

@@ -1,7 +1,7 @@
 // The results beyond the window: the result sheet printed to a PDF file and read back with
 // the poppler tools (its texts with pdftotext, its page as pixels with pdftoppm, its drawing's
-// resolution with pdfimages), the print dialog behind Ctrl+P, and the results on the
-// clipboard behind Ctrl+C, in German and in English.
+// resolution with pdfimages), the print dialog behind Ctrl+P (and the box when no printer is
+// installed), and the results on the clipboard behind Ctrl+C, in German and in English.
 
 #include "window_fixture.h"
 
@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <thermexa_version.h>
 
@@ -56,6 +57,7 @@ struct Language
     // The texts the sheet must hold besides the values, in the language.
     QStringList labels;
     QString copiedNames; // the names of the nine copied lines, separated by "|"
+    QString noPrinter;   // the error box's text when no printer is installed
 };
 
 Language german()
@@ -90,7 +92,8 @@ Language german()
              "DeltaK.tab",
              "DeltaPA.tab"},
             "Düsenlänge L|Spitzenwinkel PA|Angusspunkt ØD|Verteilerhöhe H|Temperaturdifferenz "
-            "T|K|ΔL|L|L + ΔL"};
+            "T|K|ΔL|L|L + ΔL",
+            "Es ist kein Drucker installiert."};
 }
 
 Language english()
@@ -125,7 +128,8 @@ Language english()
              "DeltaK.tab",
              "DeltaPA.tab"},
             "Nozzle length L|Tip angle PA|Gate diameter ØD|Manifold height H|Temperature "
-            "difference T|K|ΔL|L|L + ΔL"};
+            "difference T|K|ΔL|L|L + ΔL",
+            "No printer is installed."};
 }
 
 void PrintTo(const Language &language, std::ostream *out)
@@ -540,6 +544,49 @@ TEST_P(ResultsBeyondTheWindow, FileMenuOffersPrintAndCopyAboveExitWithTheirKeys)
     EXPECT_EQ(items[0]->qAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(items[1]->qAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_TRUE(items[3]->qAction()->shortcut().isEmpty());
+}
+
+// With no printer installed, Ctrl+P says so at once in the active language. Where the toolkit's
+// print dialog saves the sheet as a PDF file without a printer (its own dialog, on Linux), that
+// dialog opens next with PDF chosen; where it does not (Windows' dialog), nothing else opens.
+TEST_P(ResultsBeyondTheWindow, WithoutAPrinterCtrlPSaysSoAndLeadsToPdfWhereTheDialogSavesIt)
+{
+    std::vector<bool> dialogSavesPdf{false};
+#if !defined(Q_OS_WIN)
+    // Windows' print dialog is the system's own, which a test cannot cancel.
+    dialogSavesPdf.push_back(true);
+#endif
+    for (const bool savesPdf : dialogSavesPdf) {
+        SCOPED_TRACE(savesPdf ? "the dialog saves PDF files" : "the dialog offers nothing");
+        program->main().setPrintTargets([savesPdf] { return PrintTargets{false, savesPdf}; });
+        QString modalClass;
+        QPrinter::OutputFormat format = QPrinter::NativeFormat;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            modalClass = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QPrintDialog *>(modal))
+                format = dialog->printer()->outputFormat();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        poll.start(20);
+        // The action runs to its end before the key press returns: any dialog it opened has
+        // been seen and cancelled by then.
+        QTest::keyClick(component<TFlatComboBox>(&program->main(), QStringLiteral("cmbDL")),
+                        Qt::Key_P, Qt::ControlModifier);
+        poll.stop();
+        EXPECT_EQ(program->takeErrors(), QStringList{GetParam().noPrinter});
+        if (savesPdf) {
+            EXPECT_TRUE(modalClass.contains(QStringLiteral("PrintDialog")))
+                << modalClass.toStdString();
+            EXPECT_EQ(format, QPrinter::PdfFormat);
+        } else {
+            EXPECT_EQ(modalClass.toStdString(), "");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsBeyondTheWindow, testing::Values(german(), english()),
