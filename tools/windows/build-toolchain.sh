@@ -202,7 +202,7 @@ build_step() { # name build-folder [ninja target]
     while kill -0 "$pid" 2>/dev/null; do
         sleep 1
         local progress
-        progress=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" | tail -n 1 | tr -d '[]')
+        progress=$( (grep -o '^\[[0-9]*/[0-9]*\]' "$log" || true) | tail -n 1 | tr -d '[]')
         if [ -n "$progress" ]; then
             local tenth=$(( ${progress%/*} * 10 / ${progress#*/} ))
             if [ "$tenth" -ne "$shown" ]; then
