@@ -9,7 +9,8 @@
 #   fuzz          runs each fuzz harness for SECONDS (600), one after the other
 #   windows       builds the Windows toolchain once (tools/windows/build-toolchain.sh), then the
 #                 Windows program, its MSI and its portable zip into build/windows
-#   windows-test  builds what is missing and runs the Windows tests under Wine
+#   windows-test  builds what is missing (the Linux program too, which the Windows program's look
+#                 is compared with) and runs the Windows tests under Wine
 # Build folders: every preset of CMakePresets.json builds into build/<its name>, so each folder
 # follows from the preset its target configures with (not an option: the preset decides).
 preset_dir = build/$(1)
@@ -24,7 +25,7 @@ SECONDS ?= 600
 FUZZ_CHECK_SECONDS ?= 20
 
 .PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test bench clean \
-        windows-deps windows-toolchain windows windows-test
+        windows-deps windows-toolchain windows windows-test linux-program
 
 deps:
 	@tools/install-deps.sh
@@ -81,7 +82,11 @@ $(WINDOWS_DIR)/CMakeCache.txt:
 windows: windows-toolchain $(WINDOWS_DIR)/CMakeCache.txt
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
-windows-test: windows
+# The Linux program alone, staged with its files: what the Windows tests compare with.
+linux-program: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Thermexa thermexa_language_modules
+
+windows-test: windows linux-program
 	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 clean:

@@ -10,6 +10,7 @@
 #include "ui/forms/Main_frm.h"
 #include "ui/foundation/application_fonts.h"
 #include "ui/foundation/application_style.h"
+#include "ui/foundation/font_engine.h"
 
 #include <thermexa_version.h>
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     static char programName[] = THERMEXA_APPLICATION_NAME;
     static char *programArguments[] = {argc > 0 ? argv[0] : programName, nullptr};
     static int programArgumentCount = 1;
+    choosePlatformFontEngine();
     QApplication application(programArgumentCount, programArguments);
     QApplication::setOrganizationName(QStringLiteral(THERMEXA_ORGANIZATION_NAME));
     QApplication::setApplicationName(QStringLiteral(THERMEXA_APPLICATION_NAME));

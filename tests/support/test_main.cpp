@@ -9,7 +9,9 @@
 //   THERMEXA_TEST_FUSION_STYLE     the widget style is Fusion, whatever the desktop prefers
 //   THERMEXA_TEST_PRIVATE_HOME     HOME, XDG_CONFIG_HOME and the settings files in a temporary
 //                                  folder, under the program's organisation and name
-//   THERMEXA_TEST_APPLICATION_FONTS  the bundled fonts are registered, as the program does
+//   THERMEXA_TEST_APPLICATION_FONTS  the bundled fonts are registered, as the program does,
+//                                  and on a real screen (3) the platform draws text with the
+//                                  font engine the program chooses
 //   THERMEXA_TEST_FONT_DIR     (Windows) the one folder the offscreen platform reads fonts from
 // Everything is set before the application object exists, so nothing depends on the machine,
 // the user's locale, settings or home.
@@ -37,6 +39,7 @@
 #endif
 #ifdef THERMEXA_TEST_APPLICATION_FONTS
 #include "ui/foundation/application_fonts.h"
+#include "ui/foundation/font_engine.h"
 #endif
 
 int main(int argc, char **argv)
@@ -66,6 +69,9 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale::c());
 #endif
 
+#if THERMEXA_TEST_APPLICATION == 3 && defined(THERMEXA_TEST_APPLICATION_FONTS)
+    choosePlatformFontEngine();
+#endif
 #if THERMEXA_TEST_APPLICATION == 1
     QCoreApplication application(argc, argv);
 #elif THERMEXA_TEST_APPLICATION >= 2

@@ -22,7 +22,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "e2e"))
+sys.path.insert(0, str(HERE.parents[1] / "tools" / "windows"))
 import harness  # noqa: E402  (found through the path above)
+import wine_prefix  # noqa: E402  (tools/windows/wine_prefix.py)
 from harness import wait_until  # noqa: E402
 
 WINE_LOADER = "/usr/lib/wine/wine64"
@@ -62,6 +64,12 @@ def build_paths():
     return stage, Path(os.environ["THERMEXA_WINDOWS_MSI"]), Path(os.environ["THERMEXA_WINDOWS_ZIP"])
 
 
+def set_scale(prefix, factor):
+    """Sets the screen scale of a prefix as Windows' display setting does (its dots per inch);
+    before the program starts."""
+    wine_prefix.set_scale(prefix, factor)
+
+
 def wine_environment(prefix):
     return {
         "LOCPATH": str(locale_folder()),
@@ -92,11 +100,10 @@ def locale_folder():
 def template_prefix(printer=True):
     """A freshly made Wine prefix, made once per test run and copied for each session.
 
-    Windows has Tahoma among its fonts; Debian's Wine offers programs only the fonts of the
-    prefix's Fonts folder and of fontconfig, so Wine's own Tahoma is put into that folder.
-    Courier New stays missing, as the program's stand-in rule expects where it is. A printer is
-    added (tests/windows/add_test_printer.cpp), as a workplace has one, unless `printer` is
-    false: a fresh prefix has none."""
+    It has the fonts a Windows machine has (Tahoma, Tahoma Bold, Courier New; see
+    tools/windows/wine_prefix.py), registered where Windows lists them, and a printer
+    (tests/windows/add_test_printer.cpp), as a workplace has one, unless `printer` is false: a
+    fresh prefix has none."""
     if printer not in _template_prefixes:
         folder = Path(tempfile.mkdtemp(prefix="thermexa-wine-template-"))
         prefix = folder / "prefix"
@@ -106,8 +113,7 @@ def template_prefix(printer=True):
         subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
         if not (prefix / "system.reg").is_file():
             raise RuntimeError(f"wineboot made no prefix in {prefix}")
-        for face in ("tahoma.ttf", "tahomabd.ttf"):
-            shutil.copy(Path("/usr/share/wine/fonts") / face, prefix / "drive_c/windows/Fonts")
+        wine_prefix.install_fonts(prefix)
         if printer:
             subprocess.run([*WINE, os.environ["THERMEXA_ADD_TEST_PRINTER"]], env=env, check=True,
                            capture_output=True, timeout=120)

@@ -3,8 +3,6 @@
 
 #include "ui/pixel_support.h"
 
-#include "support/text_rendering.h"
-
 #include "ui/controls/qm_border_panel.h"
 #include "ui/foundation/font_cell.h"
 
@@ -529,10 +527,8 @@ TEST(QmBorderPanel, CaptionStaysInTheOneLineBoxWithItsAlignment)
             QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(c.caption);
         switch (c.alignment) {
         case Vcl::taLeftJustify:
-            if (kTextMeasuresAsDesigned) {
-                EXPECT_GE(ink.left(),
-                          QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
-            }
+            EXPECT_GE(ink.left(),
+                      QFontMetrics(window.panel->Font()->toQFont()).horizontalAdvance(' '));
             EXPECT_LE(ink.right(), textWidth + 1);
             break;
         case Vcl::taRightJustify:

@@ -3,8 +3,6 @@
 
 #include "ui/pixel_support.h"
 
-#include "support/text_rendering.h"
-
 #include "ui/controls/qm_border_panel.h"
 #include "ui/controls/tactions.h"
 #include "ui/controls/tflat_combo_box.h"
@@ -324,11 +322,8 @@ TEST(Menu, BarAndOpenedMenusUseTheClassicColours)
     const QRect dateiBox = bar->actionGeometry(datei->qAction());
     const QRect empty(dateiBox.right() + 1, 0, bar->width() - dateiBox.right() - 1, bar->height());
     EXPECT_TRUE(areaIs(image, empty, kButtonFace)) << "the bar right of its items, bottom row too";
-    // Where text measures otherwise than designed, the captions' ink reaches the bottom row.
-    if (kTextMeasuresAsDesigned) {
-        EXPECT_TRUE(areaIs(image, QRect(0, bar->height() - 1, bar->width(), 1), kButtonFace))
-            << "no line under the bar";
-    }
+    EXPECT_TRUE(areaIs(image, QRect(0, bar->height() - 1, bar->width(), 1), kButtonFace))
+        << "no line under the bar";
 
     bar->setActiveAction(datei->qAction());
     QMenu *opened = datei->submenu();

@@ -108,12 +108,10 @@ TEST(InfoWindowLayout, ComponentsLieWhereTheTableSays)
         const QRect actual = clientRect(info, control);
         const QRect expected = p.inPage.translated(57, 0);
         EXPECT_EQ(actual.top(), expected.top()) << testing::PrintToString(actual);
-        if (p.fit == Fit::Fixed || kTextMeasuresAsDesigned) {
-            EXPECT_EQ(actual.height(), expected.height()) << testing::PrintToString(actual);
-            // The bundled face may draw a text one pixel narrower or wider than the original.
-            EXPECT_LE(std::abs(actual.width() - expected.width()), p.fit == Fit::Fixed ? 0 : 1)
-                << testing::PrintToString(actual);
-        }
+        EXPECT_EQ(actual.height(), expected.height()) << testing::PrintToString(actual);
+        // The bundled face may draw a text one pixel narrower or wider than the original.
+        EXPECT_LE(std::abs(actual.width() - expected.width()), p.fit == Fit::Fixed ? 0 : 1)
+            << testing::PrintToString(actual);
         if (p.fit == Fit::RightEdge)
             EXPECT_EQ(actual.right(), expected.right()) << testing::PrintToString(actual);
         else

@@ -245,10 +245,8 @@ TEST_F(MainWindowBehaviour, ResultFieldsGrowToTheLeftKeepingTheirRightEdge)
             field->setCaption(text);
             EXPECT_EQ(field->Left() + field->Width(), f.right);
             EXPECT_EQ(field->Top(), f.top);
-            if (kTextMeasuresAsDesigned) {
-                EXPECT_EQ(field->Width(), 8 * text.size());
-                EXPECT_EQ(field->Height(), 16);
-            }
+            EXPECT_EQ(field->Width(), 8 * text.size());
+            EXPECT_EQ(field->Height(), 16);
         }
     }
 }

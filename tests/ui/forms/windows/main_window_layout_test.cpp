@@ -116,12 +116,10 @@ TEST_F(MainWindowLayout, EveryComponentLiesWhereTheTablesPutIt)
         const QRect &expected = p.window;
         const int widthSlack = p.fit == Fit::Fixed || isSumLine(name) ? 0 : 1;
         EXPECT_EQ(actual.top(), expected.top()) << "actual " << testing::PrintToString(actual);
-        if (p.fit == Fit::Fixed || kTextMeasuresAsDesigned) {
-            EXPECT_EQ(actual.height(), expected.height())
-                << "actual " << testing::PrintToString(actual);
-            EXPECT_LE(std::abs(actual.width() - expected.width()), widthSlack)
-                << "actual " << testing::PrintToString(actual);
-        }
+        EXPECT_EQ(actual.height(), expected.height())
+            << "actual " << testing::PrintToString(actual);
+        EXPECT_LE(std::abs(actual.width() - expected.width()), widthSlack)
+            << "actual " << testing::PrintToString(actual);
         switch (p.fit) {
         case Fit::Fixed:
             EXPECT_EQ(actual, expected);

@@ -1,5 +1,6 @@
-// Every text of both windows shows whole on a real X server, at the screen scale this run
-// has (QT_SCALE_FACTOR 1, 1.5 or 2, see CMakeLists.txt), in each shipped language.
+// Every text of both windows shows whole on a real screen, at the screen scale this run has
+// (1, 1.5 or 2, named by THERMEXA_TEST_SCALE; see tests/CMakeLists.txt), in each shipped
+// language: on Linux on an X server, in the Windows build on the Windows platform under Wine.
 //
 // Each text a control draws is read from the control's own painting and drawn again without
 // any clipping; every pixel it inks must show on the screen in the text's colour. A box
@@ -111,6 +112,9 @@ TEST_P(TextsWhole, EveryTextOfBothWindowsShowsWhole)
     program.main().SetLanguage(GetParam().localeIdentifier);
     program.main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.main()));
+    ASSERT_EQ(program.main().devicePixelRatioF(),
+              qEnvironmentVariable("THERMEXA_TEST_SCALE").toDouble())
+        << "the screen is not at the scale this run is for";
     EXPECT_EQ(program.errors(), QStringList());
     EXPECT_EQ(program.main().CurrentLanguage(), GetParam().localeIdentifier);
 

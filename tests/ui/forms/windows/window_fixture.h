@@ -6,7 +6,6 @@
 #include "support/program_folder.h"
 #include "support/qt_printers.h"
 #include "support/started_program.h"
-#include "support/text_rendering.h"
 #include "support/window_parts.h"
 
 #include <QImage>

@@ -1,0 +1,226 @@
+#!/usr/bin/python3
+"""A Wine prefix with the fonts and the screen scale of a Windows machine.
+
+    wine_prefix.py PREFIX [--scale FACTOR]
+
+Gives an existing prefix what a Windows machine has in C:\\windows\\Fonts and lists under
+HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts (the list Qt's font databases
+read): Tahoma, Tahoma Bold and Courier New in regular and bold.
+- Tahoma is Wine's own face (fonts-wine).
+- Tahoma Bold is Wine's tahomabd.ttf made bold: that file has bold bitmaps for 9 to 12 pixels,
+  but its outlines and its 13, 15 and 16 pixel bitmaps are regular ones, so text drawn from it
+  at those sizes (the windows' 13-pixel headings, every bold text at 150 % and 200 %) comes out
+  regular, with the wide gaps of its bold advances (docs/windows-text-rendering.md). Here the
+  regular face's outlines, emboldened as Qt emboldens a face without a bold companion
+  (FreeType's rule: an em over 24 wider and higher), take the place of those outlines at the
+  regular face's advances (the widths the windows' 13-pixel bold captions were laid out with;
+  the Linux program narrows its emboldened captions to them too), and the regular bitmaps are
+  left out: it draws bold at every size, as Windows' own Tahoma Bold does.
+- Windows' Courier New is not free, so it stands in as Nimbus Mono PS (fonts-urw-base35),
+  whose advance is Courier's, renamed to Courier New and given Courier New's character cell at
+  the windows' 13 pixels (12 above the baseline, 4 below). With --scale the screen's scale factor is
+set as Windows' display setting sets it: the system's dots per inch (LogPixels, 96 per 100 %).
+
+Used by tools/windows/wine-run.sh for the test programs of the build and by
+tests/windows/wine_harness.py for the installed program.
+"""
+
+import argparse
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+WINE_FONTS = Path("/usr/share/wine/fonts")
+URW_FONTS = Path("/usr/share/fonts/opentype/urw-base35")
+FONTS_KEY = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+DPI_KEYS = (r"HKCU\Control Panel\Desktop",
+            r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts")
+
+# (registry name, file in C:\windows\Fonts, source)
+TAHOMA = ("Tahoma (TrueType)", "tahoma.ttf", WINE_FONTS / "tahoma.ttf")
+TAHOMA_BOLD = ("Tahoma Bold (TrueType)", "tahomabd.ttf", WINE_FONTS / "tahomabd.ttf")
+COURIER_NEW = (("Courier New (TrueType)", "cour.otf", URW_FONTS / "NimbusMonoPS-Regular.otf",
+                "Regular"),
+               ("Courier New Bold (TrueType)", "courbd.otf", URW_FONTS / "NimbusMonoPS-Bold.otf",
+                "Bold"))
+# Courier New's cell at the one size the windows use it: 13 pixels, 12 + 4.
+CELL_PIXELS, CELL_ASCENT, CELL_DESCENT = 13, 12, 4
+
+
+def units_for(pixels, size, units_per_em):
+    """The font units that the windows' cell rule (font units scaled to `size` pixels, rounded
+    half up; ui/foundation/font_cell.cpp) turns into `pixels`: the middle of that range."""
+    low = -(-((2 * pixels - 1) * units_per_em) // (2 * size))
+    high = ((2 * pixels + 1) * units_per_em - 1) // (2 * size)
+    return (low + high) // 2
+
+
+def embolden_contour(points, strength):
+    """FreeType's emboldening of one closed contour (its FT_Outline_EmboldenXY, for an outline
+    in TrueType's orientation): every point moves out along the bisector of its two edges by
+    half the strength and up and right by half, so the glyph grows by `strength` to the right
+    and upwards while its left edge and baseline stay."""
+    half = strength / 2
+    count = len(points)
+    moved = []
+    for i in range(count):
+        previous, point, following = points[i - 1], points[i], points[(i + 1) % count]
+        edge_in = (point[0] - previous[0], point[1] - previous[1])
+        edge_out = (following[0] - point[0], following[1] - point[1])
+        length_in = math.hypot(*edge_in)
+        length_out = math.hypot(*edge_out)
+        shift = (0.0, 0.0)
+        if length_in and length_out:
+            unit_in = (edge_in[0] / length_in, edge_in[1] / length_in)
+            unit_out = (edge_out[0] / length_out, edge_out[1] / length_out)
+            d = unit_in[0] * unit_out[0] + unit_in[1] * unit_out[1]
+            if d > -0.9375:
+                d += 1
+                lateral = (-(unit_in[1] + unit_out[1]), unit_in[0] + unit_out[0])
+                q = -(unit_out[0] * unit_in[1] - unit_out[1] * unit_in[0])
+                shortest = min(length_in, length_out)
+                limit = half * q <= shortest * d
+                shift = tuple(c * half / d if limit else c * shortest / q for c in lateral)
+        moved.append((point[0] + half + shift[0], point[1] + half + shift[1]))
+    return moved
+
+
+def tahoma_bold_stand_in(regular_source, bold_source, target):
+    """Writes Tahoma Bold to `target`: the regular face (`regular_source`) with its outlines
+    emboldened as Qt emboldens a face without a bold companion, at its advances and with its
+    kerning, named and flagged as the bold face and with the bold bitmaps of 9 to 12 pixels of
+    Wine's tahomabd.ttf (`bold_source`)."""
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(str(regular_source))
+    bold = TTFont(str(bold_source))
+    strength = font["head"].unitsPerEm / 24
+    glyphs = font["glyf"]
+    metrics = font["hmtx"].metrics
+    for name in font.getGlyphOrder():
+        glyph = glyphs[name]
+        if glyph.isComposite() or glyph.numberOfContours <= 0:
+            continue
+        coordinates = glyph.coordinates
+        start = 0
+        for end in glyph.endPtsOfContours:
+            contour = [tuple(coordinates[i]) for i in range(start, end + 1)]
+            for offset, point in enumerate(embolden_contour(contour, strength)):
+                coordinates[start + offset] = (round(point[0]), round(point[1]))
+            start = end + 1
+        glyph.recalcBounds(glyphs)
+        metrics[name] = (metrics[name][0], glyph.xMin)
+    font["name"] = bold["name"]
+    font["OS/2"].usWeightClass = bold["OS/2"].usWeightClass
+    font["OS/2"].fsSelection = bold["OS/2"].fsSelection
+    font["head"].macStyle = bold["head"].macStyle
+    # The bold bitmaps, of the glyphs both faces have.
+    names = set(font.getGlyphOrder())
+    strikes = bold["EBLC"].strikes
+    kept = [i for i, strike in enumerate(strikes) if strike.bitmapSizeTable.ppemY <= 12]
+    for i in kept:
+        for subtable in strikes[i].indexSubTables:
+            subtable.names = [n for n in subtable.names if n in names]
+        strike_data = bold["EBDT"].strikeData[i]
+        for n in [n for n in strike_data if n not in names]:
+            del strike_data[n]
+    font["EBLC"] = bold["EBLC"]
+    font["EBDT"] = bold["EBDT"]
+    font["EBLC"].strikes = [strikes[i] for i in kept]
+    font["EBDT"].strikeData = [bold["EBDT"].strikeData[i] for i in kept]
+    # The regular bitmaps' properties; the cell (VDMX) stays the regular face's, as on Linux.
+    if "BDF " in font:
+        del font["BDF "]
+    font.save(str(target))
+
+
+def courier_new_stand_in(source, style, target):
+    """Writes `source` renamed to Courier New (`style`) with Courier New's cell to `target`."""
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(str(source))
+    full = "Courier New" if style == "Regular" else f"Courier New {style}"
+    names = {1: "Courier New", 2: style, 4: full, 6: full.replace(" ", ""), 16: "Courier New",
+             17: style}
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in names:
+            table.setName(names[record.nameID], record.nameID, record.platformID,
+                          record.platEncID, record.langID)
+    units = font["head"].unitsPerEm
+    os2 = font["OS/2"]
+    os2.usWinAscent = units_for(CELL_ASCENT, CELL_PIXELS, units)
+    os2.usWinDescent = units_for(CELL_DESCENT, CELL_PIXELS, units)
+    font.save(str(target))
+
+
+def without_randomisation():
+    """The command that starts Wine without address-space randomisation (see wine-run.sh);
+    none where the system refuses to turn it off."""
+    setarch = ["setarch", os.uname().machine, "--addr-no-randomize"]
+    works = subprocess.run([*setarch, "true"], capture_output=True).returncode == 0
+    return setarch if works else []
+
+
+def wine(prefix, *arguments):
+    env = dict(os.environ, WINEPREFIX=str(prefix), WINEARCH="win64",
+               WINEDEBUG=os.environ.get("WINEDEBUG", "-all"))
+    env.pop("DISPLAY", None)
+    subprocess.run([*without_randomisation(), WINE, *arguments], env=env, check=True,
+                   capture_output=True, timeout=180)
+    subprocess.run([WINESERVER, "-w"], env=env, timeout=180)
+
+
+def install_fonts(prefix):
+    fonts = Path(prefix) / "drive_c" / "windows" / "Fonts"
+    fonts.mkdir(parents=True, exist_ok=True)
+    lines = ["Windows Registry Editor Version 5.00", "",
+             "[" + FONTS_KEY.replace("HKLM", "HKEY_LOCAL_MACHINE") + "]"]
+    name, file, source = TAHOMA
+    shutil.copy(source, fonts / file)
+    lines.append(f'"{name}"="{file}"')
+    name, file, source = TAHOMA_BOLD
+    tahoma_bold_stand_in(TAHOMA[2], source, fonts / file)
+    lines.append(f'"{name}"="{file}"')
+    for name, file, source, style in COURIER_NEW:
+        courier_new_stand_in(source, style, fonts / file)
+        lines.append(f'"{name}"="{file}"')
+    import_registry(prefix, lines)
+
+
+def set_scale(prefix, factor):
+    dpi = round(96 * factor)
+    lines = ["Windows Registry Editor Version 5.00", ""]
+    for key in DPI_KEYS:
+        root, rest = key.split("\\", 1)
+        root = {"HKCU": "HKEY_CURRENT_USER", "HKLM": "HKEY_LOCAL_MACHINE"}[root]
+        lines += [f"[{root}\\{rest}]", f'"LogPixels"=dword:{dpi:08x}', ""]
+    import_registry(prefix, lines)
+
+
+def import_registry(prefix, lines):
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "settings.reg"
+        path.write_text("\r\n".join(lines) + "\r\n", encoding="utf-16")
+        wine(prefix, "regedit", "/S", "Z:" + str(path).replace("/", "\\"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("prefix", type=Path)
+    parser.add_argument("--scale", type=float)
+    arguments = parser.parse_args()
+    install_fonts(arguments.prefix)
+    if arguments.scale:
+        set_scale(arguments.prefix, arguments.scale)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
