@@ -136,8 +136,11 @@ class LooksAsOnLinux(WineTestCase):
                         area = scaled(rectangle, scale)
                         ink_windows = sum(ink_rows(windows, area, light))
                         ink_linux = sum(ink_rows(linux, area, light))
-                        # Regular Tahoma carries about 0.6 of the bold ink.
-                        self.assertGreaterEqual(ink_windows, ink_linux * 0.85,
+                        # Regular Tahoma carries about 0.6 of the ink the Linux program's
+                        # bold carries; a bold face 0.83 to 1.1 of it, by letters and scale
+                        # (Linux thickens the regular strokes by a device pixel, a bold face
+                        # by its design). 0.75 tells the two apart.
+                        self.assertGreaterEqual(ink_windows, ink_linux * 0.75,
                                                 f"ink of {what}: {ink_windows} on Windows, "
                                                 f"{ink_linux} on Linux")
 

@@ -12,7 +12,8 @@ read): Tahoma, Tahoma Bold and Courier New in regular and bold.
   at those sizes (the windows' 13-pixel headings, every bold text at 150 % and 200 %) comes out
   regular, with the wide gaps of its bold advances (docs/windows-text-rendering.md). Here the
   regular face's outlines, emboldened as Qt emboldens a face without a bold companion
-  (FreeType's rule: an em over 24 wider and higher), take the place of those outlines at the
+  (FreeType's rule: an em over 24 wider and higher) but no letter higher than it was, take
+  the place of those outlines at the
   regular face's advances (the widths the windows' 13-pixel bold captions were laid out with;
   the Linux program narrows its emboldened captions to them too), and the regular bitmaps are
   left out: it draws bold at every size, as Windows' own Tahoma Bold does.
@@ -61,12 +62,13 @@ def units_for(pixels, size, units_per_em):
     return (low + high) // 2
 
 
-def embolden_contour(points, strength):
+def embolden_contour(points, x_strength, y_strength):
     """FreeType's emboldening of one closed contour (its FT_Outline_EmboldenXY, for an outline
     in TrueType's orientation): every point moves out along the bisector of its two edges by
-    half the strength and up and right by half, so the glyph grows by `strength` to the right
-    and upwards while its left edge and baseline stay."""
-    half = strength / 2
+    half the strength of each direction and right and up by half, so the glyph grows by
+    `x_strength` to the right and by `y_strength` upwards while its left edge and baseline
+    stay."""
+    half_x, half_y = x_strength / 2, y_strength / 2
     count = len(points)
     moved = []
     for i in range(count):
@@ -85,15 +87,27 @@ def embolden_contour(points, strength):
                 lateral = (-(unit_in[1] + unit_out[1]), unit_in[0] + unit_out[0])
                 q = -(unit_out[0] * unit_in[1] - unit_out[1] * unit_in[0])
                 shortest = min(length_in, length_out)
-                limit = half * q <= shortest * d
-                shift = tuple(c * half / d if limit else c * shortest / q for c in lateral)
-        moved.append((point[0] + half + shift[0], point[1] + half + shift[1]))
+                shift = tuple(c * half / d if half * q <= shortest * d else c * shortest / q
+                              for c, half in zip(lateral, (half_x, half_y)))
+        moved.append((point[0] + half_x + shift[0], point[1] + half_y + shift[1]))
     return moved
+
+
+def outside_cell(font, pixels, bitmap):
+    """Whether a glyph's bitmap at `pixels` reaches above or below the face's character cell
+    (its Windows ascent and descent at that size), where a text's box cuts it."""
+    units = font["head"].unitsPerEm
+    ascent = round(font["OS/2"].usWinAscent * pixels / units)
+    descent = round(font["OS/2"].usWinDescent * pixels / units)
+    metrics = bitmap.metrics  # read on first use
+    top = metrics.BearingY if hasattr(metrics, "BearingY") else metrics.horiBearingY
+    return top > ascent or metrics.height - top > descent
 
 
 def tahoma_bold_stand_in(regular_source, bold_source, target):
     """Writes Tahoma Bold to `target`: the regular face (`regular_source`) with its outlines
-    emboldened as Qt emboldens a face without a bold companion, at its advances and with its
+    emboldened as Qt emboldens a face without a bold companion, no letter higher than it was,
+    at its advances and with its
     kerning, named and flagged as the bold face and with the bold bitmaps of 9 to 12 pixels of
     Wine's tahomabd.ttf (`bold_source`)."""
     from fontTools.ttLib import TTFont
@@ -108,11 +122,14 @@ def tahoma_bold_stand_in(regular_source, bold_source, target):
         if glyph.isComposite() or glyph.numberOfContours <= 0:
             continue
         coordinates = glyph.coordinates
+        # Windows' Tahoma Bold shares the regular face's heights: emboldened upwards, an
+        # accent would reach out of the character cell that the face keeps every letter in.
+        top = glyph.yMax
         start = 0
         for end in glyph.endPtsOfContours:
             contour = [tuple(coordinates[i]) for i in range(start, end + 1)]
-            for offset, point in enumerate(embolden_contour(contour, strength)):
-                coordinates[start + offset] = (round(point[0]), round(point[1]))
+            for offset, point in enumerate(embolden_contour(contour, strength, strength)):
+                coordinates[start + offset] = (round(point[0]), min(round(point[1]), top))
             start = end + 1
         glyph.recalcBounds(glyphs)
         metrics[name] = (metrics[name][0], glyph.xMin)
@@ -120,15 +137,27 @@ def tahoma_bold_stand_in(regular_source, bold_source, target):
     font["OS/2"].usWeightClass = bold["OS/2"].usWeightClass
     font["OS/2"].fsSelection = bold["OS/2"].fsSelection
     font["head"].macStyle = bold["head"].macStyle
-    # The bold bitmaps, of the glyphs both faces have.
+    # The bold bitmaps, of the glyphs both faces have, except those that reach out of the
+    # character cell where the regular face's bitmap of that glyph keeps within it: Wine's
+    # circumflexed capitals stand a row taller than the cell at 11 and 12 pixels, where
+    # Windows' Tahoma Bold shares the regular face's cell. FreeType draws those glyphs from the
+    # emboldened outlines instead.
     names = set(font.getGlyphOrder())
     strikes = bold["EBLC"].strikes
     kept = [i for i, strike in enumerate(strikes) if strike.bitmapSizeTable.ppemY <= 12]
+    regular_strikes = {strike.bitmapSizeTable.ppemY: font["EBDT"].strikeData[i]
+                       for i, strike in enumerate(font["EBLC"].strikes)}
     for i in kept:
-        for subtable in strikes[i].indexSubTables:
-            subtable.names = [n for n in subtable.names if n in names]
+        pixels = strikes[i].bitmapSizeTable.ppemY
         strike_data = bold["EBDT"].strikeData[i]
-        for n in [n for n in strike_data if n not in names]:
+        regular = regular_strikes.get(pixels, {})
+        dropped = {n for n in strike_data if n not in names
+                   or (outside_cell(font, pixels, strike_data[n])
+                       and n in regular and not outside_cell(font, pixels, regular[n]))}
+        for subtable in strikes[i].indexSubTables:
+            subtable.names = [n for n in subtable.names if n not in dropped]
+        strikes[i].indexSubTables = [t for t in strikes[i].indexSubTables if t.names]
+        for n in dropped:
             del strike_data[n]
     font["EBLC"] = bold["EBLC"]
     font["EBDT"] = bold["EBDT"]
