@@ -19,6 +19,7 @@ import unittest
 from io import BytesIO
 from pathlib import Path
 
+import pyatspi
 from PIL import Image
 
 HERE = Path(__file__).resolve().parent
@@ -355,7 +356,11 @@ class ThermexaSession:
     # -- accessibility -------------------------------------------------------------------------
 
     def accessibility_tree(self, timeout=15):
-        """The program's accessibility tree as nested dictionaries (see atspi_dump.py)."""
+        """The program's accessibility tree as nested dictionaries (see atspi_dump.py).
+
+        Compare a node's "role" with pyatspi's role numbers (pyatspi.ROLE_LABEL), never its
+        "role_name": at-spi2-core renames roles between releases.
+        """
         if not self.accessibility:
             raise RuntimeError("session started without the accessibility bus")
         result = self.x([SYSTEM_PYTHON, str(ATSPI_DUMP), str(self.program.pid)],
@@ -385,13 +390,14 @@ def walk(node):
 
 def label_names(tree):
     """The texts of every label in an accessibility tree."""
-    return {n["name"] for n in walk(tree) if n["role"] == "label"}
+    return {n["name"] for n in walk(tree) if n["role"] == pyatspi.ROLE_LABEL}
 
 
 def result_names(tree):
     """The texts of the result fields (numbers with a unit) in tree order."""
     return [n["name"] for n in walk(tree)
-            if n["role"] == "label" and n["name"][:1].isdigit() and n["name"].endswith(" mm")]
+            if n["role"] == pyatspi.ROLE_LABEL and n["name"][:1].isdigit()
+            and n["name"].endswith(" mm")]
 
 
 def first_results(decimal_separator=","):
