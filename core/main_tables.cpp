@@ -5,7 +5,10 @@
 void loadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
                     TableLoadReporter &reporter)
 {
-    LoadTable(exeDir + QStringLiteral("DeltaL.tab"), tables.grdDeltaL, separator, reporter);
-    LoadTable(exeDir + QStringLiteral("DeltaK.tab"), tables.grdDeltaK, separator, reporter);
-    LoadTable(exeDir + QStringLiteral("DeltaPA.tab"), tables.grdDeltaPA, separator, reporter);
+    tables.deltaLCutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaL.tab"), tables.grdDeltaL,
+                                            separator, reporter);
+    tables.deltaKCutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaK.tab"), tables.grdDeltaK,
+                                            separator, reporter);
+    tables.deltaPACutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaPA.tab"),
+                                             tables.grdDeltaPA, separator, reporter);
 }

@@ -83,3 +83,13 @@ QString formatMillimetres(double value, const QString &decimalSeparator)
 {
     return formatMillimetreValue(value, decimalSeparator) + QStringLiteral(" mm");
 }
+
+QString noValueMark()
+{
+    return QStringLiteral("\u2013 \u2013 \u2013");
+}
+
+QString noValueText()
+{
+    return noValueMark() + QStringLiteral(" mm");
+}

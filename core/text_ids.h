@@ -12,9 +12,24 @@ inline constexpr int HintTemperature = 1002;
 inline constexpr int HintManifoldHeight = 1003;
 inline constexpr int HintTipAngle = 1004;
 
-// Table files: "%s" takes the file name without its folder.
+// Table files: "%s" takes the file name without its folder (and, for TableFileCutShort, then
+// the number of the line that was cut).
 inline constexpr int TableFileMissing = 2000;
 inline constexpr int TableFileUnreadable = 2001;
+inline constexpr int TableFileEmpty = 2002;      // the file holds no line
+inline constexpr int TableFileHeaderOnly = 2003; // only the header line, no values
+inline constexpr int TableFileCutShort = 2004;   // the last line stops short
+
+// What the status bar, the copied lines and the result sheet say of a value the tables do not
+// give. The first "%s" takes the table file's name; then the entry looked for ("L 63, ØD 2.0,
+// T 300 °C"), or the column's header text for NoColumn, and for NoNumberFor and CutValueFor
+// the cell's text.
+inline constexpr int NoRowFor = 2010;             // "DeltaL.tab: keine Zeile für L 63, ØD 2.0"
+inline constexpr int NoColumn = 2011;             // "DeltaL.tab: keine Spalte „300°C“"
+inline constexpr int NoValueFor = 2012;           // the cell is empty
+inline constexpr int NoNumberFor = 2013;          // the cell holds no number
+inline constexpr int NoNozzleLengthChosen = 2014; // the nozzle-length list is empty
+inline constexpr int CutValueFor = 2015;          // the cell where its file was cut short
 
 // Information window.
 inline constexpr int ProductName = 5000;
@@ -50,6 +65,17 @@ inline constexpr int TableFileHead = 6050;     // "Datendatei:"
 inline constexpr int TableVersionHead = 6051;  // "Datenversion:"
 inline constexpr int TableDateHead = 6052;     // "Datum:"
 inline constexpr int SheetNotPrinted = 6060;   // the printer or PDF file could not be opened
+
+// What a screen reader reads of the result lines, the letters the window draws as pictures
+// written out; "%s" takes the result field's text ("40,399 mm"). The last one is said after a
+// change of a list: "%s" take the lines of K, ΔL and ΔL + L.
+inline constexpr int SpokenAirGap = 7000;       // "K = %s"
+inline constexpr int SpokenExpansion = 7001;    // "ΔL: %s"
+inline constexpr int SpokenNozzleLength = 7002; // "+ L: %s"
+inline constexpr int SpokenColdLength = 7003;   // "ΔL + L: %s"
+inline constexpr int SpokenResults = 7004;      // "%s; %s; %s"
+// Read in place of the mark of a value the tables do not give ("ΔL: kein Wert").
+inline constexpr int SpokenNoValue = 7005; // "kein Wert"
 
 // Platform texts (61092..65535): message boxes, the window-description reader and
 // conversion errors. They sit in the string table so that language modules translate them.

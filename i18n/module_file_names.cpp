@@ -5,9 +5,16 @@
 
 #include <QFileInfo>
 
+#include <thermexa_languages.h>
+
 #include <algorithm>
 
 namespace {
+
+// How many letters of the abbreviation the second candidate keeps: two ("ENU" -> "EN"). The
+// build stages every shipped module under the same name (resources/languages/
+// shipped_languages.cmake), from the same number.
+constexpr qsizetype kFallbackLetters = THERMEXA_MODULE_FALLBACK_LETTERS;
 
 // The path up to the extension's dot: the folder as it is, then the file name before its last
 // ".", or the whole file name when it has no extension (a leading dot starts a hidden name,
@@ -32,8 +39,8 @@ QStringList languageModuleCandidates(qint32 localeIdentifier, const QString &app
 
     const QString stem = pathWithoutExtension(path) + u'.';
     QStringList candidates{stem + abbreviation};
-    if (abbreviation.size() > 2)
-        candidates.append(stem + abbreviation.first(2));
+    if (abbreviation.size() > kFallbackLetters)
+        candidates.append(stem + abbreviation.first(kFallbackLetters));
     return candidates;
 }
 

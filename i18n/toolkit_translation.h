@@ -12,9 +12,10 @@
 #include <QtGlobal>
 
 // Makes the toolkit's texts those of the language of `localeIdentifier`: its translation from
-// `folder` (the most specific file first: qtbase_pt_BR.qm, then qtbase_pt.qm) is installed in
-// the application in place of the one installed before, never beside it. A language without
-// a translation there, and an identifier without a language (0 or unknown), remove the
+// `folder` is installed in the application in place of the one installed before, never beside
+// it. A shipped language takes the translation its entry names (i18n/shipped_languages.h),
+// any other the locale's most specific file (qtbase_de_CH.qm, then qtbase_de.qm). A language
+// without a translation there, and an identifier without a language (0 or unknown), remove the
 // installed one: the toolkit's texts are English then. Asking again for the language already
 // installed changes nothing. Installing or removing a translation tells every window
 // (QEvent::LanguageChange, posted). Returns whether a translation is installed afterwards.

@@ -17,20 +17,20 @@ mkdir -p "$corpus"/{table,language_list,string_table,window_description,picture,
 for table in "$here"/data/*.tab; do
     { printf ';'; cat "$table"; } >"$corpus/table/$(basename "$table")"
 done
-cp "$here/data/Language.ini" "$corpus/language_list/Language.ini"
+# The language list as the build writes it from the shipped languages.
+cp "$build/stage/Language.ini" "$corpus/language_list/Language.ini"
 cp "$here/resources/strings/builtin.strings" "$corpus/string_table/builtin.strings"
+# Each translation (a folder of module sources; shared/ is none): its string table, and the
+# descriptions the module builder generated from its tables of texts.
 for folder in "$here"/resources/languages/*/; do
-    [[ -f "$folder/strings.strings" ]] || continue # shared/ is no language
+    [[ -f "$folder/strings.strings" ]] || continue
     language=$(basename "$folder")
     cp "$folder/strings.strings" "$corpus/string_table/$language.strings"
-done
-# The descriptions the module builder generated from each translation's tables of texts.
-for module in "$build"/stage/Thermexa.{ENU,FRA,ITA}; do
-    awk -v out="$corpus/window_description/${module##*.}-" '
+    awk -v out="$corpus/window_description/$language-" '
         BEGIN { names["TFRMMAIN"] = "TfrmMain"; names["TFRMINFO"] = "TfrmInfo" }
         /^@DESCRIPTION / { name = names[$2]; next }
         /^@/ { name = ""; next }
-        name != "" { print > (out name ".form") }' "$module"
+        name != "" { print > (out name ".form") }' "$build/stage/Thermexa.$language"
 done
 for form in "$build"/resources/forms/*.form; do
     cp "$form" "$corpus/window_description/builtin-$(basename "$form")"
@@ -39,8 +39,9 @@ for picture in "$here"/resources/pictures/*.{jpg,gif,bmp,ico}; do
     cp "$picture" "$corpus/picture/"
 done
 # A staged module as it is, and its body without the end marker, which the module harness
-# seals itself so that changed bytes still reach the sections behind the marker's check.
-for module in "$build"/stage/Thermexa.*; do
+# seals itself so that changed bytes still reach the sections behind the marker's check. Each
+# under its three-letter name only: its two-letter copy is the same bytes.
+for module in "$build"/stage/Thermexa.???; do
     cp "$module" "$corpus/module/"
     grep -v '^@END ' "$module" >"$corpus/module/$(basename "$module")-body"
 done

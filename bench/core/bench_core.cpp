@@ -27,7 +27,7 @@ namespace {
 class CollectingReporter : public TableLoadReporter
 {
 public:
-    void reportError(TableLoadFault, const QString &fileName) override
+    void reportError(TableLoadFault, const QString &fileName, int) override
     {
         messages.append(QStringLiteral("cannot load ") + fileName);
     }

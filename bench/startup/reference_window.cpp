@@ -20,6 +20,10 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <thermexa_languages.h>
+
+#include <initializer_list>
+
 namespace {
 
 constexpr int kClientWidth = 742;
@@ -224,8 +228,16 @@ int main(int argc, char *argv[])
                      &QWidget::close);
     QMenu *languages =
         menuBar->addMenu(QStringLiteral("E&xtras"))->addMenu(QStringLiteral("&Sprache"));
-    for (const char *language : {"Deutsch", "English", "Français", "Italiano"})
-        languages->addAction(QString::fromUtf8(language))->setCheckable(true);
+    // As many items as the program's language menu has, from the same list.
+    struct Language
+    {
+        const char *abbreviation;
+        int localeIdentifier;
+        const char *toolkitTranslation;
+        const char *menuName;
+    };
+    for (const Language &language : std::initializer_list<Language>{THERMEXA_SHIPPED_LANGUAGES})
+        languages->addAction(QString::fromUtf8(language.menuName))->setCheckable(true);
     menuBar->addMenu(QStringLiteral("&?"))->addAction(QStringLiteral("In&fo"));
 
     auto *client = new QWidget(&window);

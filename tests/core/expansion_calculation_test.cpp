@@ -6,6 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
+void PrintTo(const MissingValue &missing, std::ostream *out)
+{
+    const char *values[] = {"L", "ΔL", "K", "P"};
+    const char *reasons[] = {"no choice",  "row not found", "column not found",
+                             "cell empty", "cell cut",      "not a number"};
+    *out << values[int(missing.value)] << ": " << reasons[int(missing.reason)] << " in "
+         << missing.fileName.toStdString() << " [" << missing.rowEntry.toStdString() << " | "
+         << missing.columnEntry.toStdString() << " | " << missing.columnHeader.toStdString()
+         << "] '" << missing.text.toStdString() << "'";
+}
+
 namespace {
 
 MainTables sampleTables()
@@ -67,23 +81,122 @@ TEST_P(Calculation, LooksUpTheThreeTablesAndFormatsFourResults)
 INSTANTIATE_TEST_SUITE_P(Cases, Calculation, testing::Values(
     CalculationCase{"all_found", {"100", "1.5", "100", "36", "55"}, 100, 0.15, 0.03, {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "0.030 mm", "100.150 mm"}},
     CalculationCase{"negative_tip_correction", {"100", "2.0", "100", "46", "45"}, 100, 0.4, 0.05, {"100,000 mm", "0,400 mm", "0,050 mm", "100,400 mm"}, {"100.000 mm", "0.400 mm", "0.050 mm", "100.400 mm"}},
-    CalculationCase{"combination_not_in_table_gives_tip_correction_only", {"150", "0.8", "60", "36", "60"}, 150, 0.2, 0.02, {"150,000 mm", "0,200 mm", "0,020 mm", "150,200 mm"}, {"150.000 mm", "0.200 mm", "0.020 mm", "150.200 mm"}},
+    CalculationCase{"combination_not_in_table_gives_tip_correction_only", {"150", "0.8", "60", "36", "60"}, 150, 0.2, 0.02, {"150,000 mm", "– – – mm", "0,020 mm", "– – – mm"}, {"150.000 mm", "– – – mm", "0.020 mm", "– – – mm"}},
     CalculationCase{"row_found_with_texts_in_other_columns", {"100", "150", "60", "36", "55"}, 100, 9.05, 0.02, {"100,000 mm", "9,050 mm", "0,020 mm", "109,050 mm"}, {"100.000 mm", "9.050 mm", "0.020 mm", "109.050 mm"}},
-    CalculationCase{"cell_with_decimal_comma_reads_as_zero", {"150", "1.5", "100", "36", "55"}, 150, 0.05, 0.03, {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"}, {"150.000 mm", "0.050 mm", "0.030 mm", "150.050 mm"}},
-    CalculationCase{"no_temperature_selected_looks_up_degrees_alone", {"100", "1.5", "", "36", "55"}, 100, 0.05, 0, {"100,000 mm", "0,050 mm", "0,000 mm", "100,050 mm"}, {"100.000 mm", "0.050 mm", "0.000 mm", "100.050 mm"}},
-    CalculationCase{"no_tip_angle_selected_gives_no_correction", {"100", "1.5", "60", "46", ""}, 100, 0.06, 0.04, {"100,000 mm", "0,060 mm", "0,040 mm", "100,060 mm"}, {"100.000 mm", "0.060 mm", "0.040 mm", "100.060 mm"}},
-    CalculationCase{"no_length_selected_matches_a_short_row", {"", "0.8", "100", "36", ""}, 0, 0.11, 0.03, {"0,000 mm", "0,110 mm", "0,030 mm", "0,110 mm"}, {"0.000 mm", "0.110 mm", "0.030 mm", "0.110 mm"}},
-    CalculationCase{"unknown_height_gives_no_gap", {"100", "1.5", "100", "99", "55"}, 100, 0.15, 0, {"100,000 mm", "0,150 mm", "0,000 mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "0.000 mm", "100.150 mm"}}),
+    CalculationCase{"cell_with_decimal_comma_reads_as_zero", {"150", "1.5", "100", "36", "55"}, 150, 0.05, 0.03, {"150,000 mm", "– – – mm", "0,030 mm", "– – – mm"}, {"150.000 mm", "– – – mm", "0.030 mm", "– – – mm"}},
+    CalculationCase{"no_temperature_selected_looks_up_degrees_alone", {"100", "1.5", "", "36", "55"}, 100, 0.05, 0, {"100,000 mm", "– – – mm", "– – – mm", "– – – mm"}, {"100.000 mm", "– – – mm", "– – – mm", "– – – mm"}},
+    CalculationCase{"no_tip_angle_selected_gives_no_correction", {"100", "1.5", "60", "46", ""}, 100, 0.06, 0.04, {"100,000 mm", "– – – mm", "0,040 mm", "– – – mm"}, {"100.000 mm", "– – – mm", "0.040 mm", "– – – mm"}},
+    CalculationCase{"no_length_selected_matches_a_short_row", {"", "0.8", "100", "36", ""}, 0, 0.11, 0.03, {"– – – mm", "– – – mm", "0,030 mm", "– – – mm"}, {"– – – mm", "– – – mm", "0.030 mm", "– – – mm"}},
+    CalculationCase{"unknown_height_gives_no_gap", {"100", "1.5", "100", "99", "55"}, 100, 0.15, 0, {"100,000 mm", "0,150 mm", "– – – mm", "100,150 mm"}, {"100.000 mm", "0.150 mm", "– – – mm", "100.150 mm"}}),
     CaseName());
 // clang-format on
 
-TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowZero)
+// ---- Values the tables do not give ----------------------------------------------------------
+
+using Value = LookedUpValue;
+using Reason = MissingReason;
+
+struct AvailabilityCase
+{
+    const char *name;
+    QStringList deltaL;  // lines of DeltaL.tab in place of the sample's; none: the sample's
+    QStringList deltaPA; // likewise for DeltaPA.tab
+    ExpansionSelections selections; // L, ØD, T, H, PA
+    const char *texts[4];           // lblDL, lblDiffL, lblResultK, lblResultL, German
+    QList<MissingValue> missing;
+    std::optional<TableCell> deltaLCut = std::nullopt; // where DeltaL.tab was cut short
+};
+
+class Availability : public testing::TestWithParam<AvailabilityCase>
+{
+};
+
+TEST_P(Availability, NamesEveryValueTheTablesDoNotGiveAndMarksTheResultsThatNeedIt)
+{
+    const AvailabilityCase &c = GetParam();
+    MainTables tables = sampleTables();
+    if (!c.deltaL.isEmpty())
+        tables.grdDeltaL = tableFromLines(QStringLiteral("grdDeltaL"), c.deltaL);
+    if (!c.deltaPA.isEmpty())
+        tables.grdDeltaPA = tableFromLines(QStringLiteral("grdDeltaPA"), c.deltaPA);
+    tables.deltaLCutCell = c.deltaLCut;
+    const ExpansionResults results = calculateExpansion(c.selections, tables, QStringLiteral(","));
+    EXPECT_EQ(results.missing, c.missing);
+    EXPECT_EQ(results.nozzleLengthText, QString::fromUtf8(c.texts[0])) << "lblDL";
+    EXPECT_EQ(results.expansionText, QString::fromUtf8(c.texts[1])) << "lblDiffL";
+    EXPECT_EQ(results.airGapText, QString::fromUtf8(c.texts[2])) << "lblResultK";
+    EXPECT_EQ(results.coldNozzleLengthText, QString::fromUtf8(c.texts[3])) << "lblResultL";
+}
+
+const QString kL = QStringLiteral("DeltaL.tab");
+const QString kK = QStringLiteral("DeltaK.tab");
+const QString kPA = QStringLiteral("DeltaPA.tab");
+const QStringList kSample; // the sample table stays
+const QString kHeaderL = QStringLiteral("L;ØD;60°C;100°C;Notiz;1.0abc;12.05.2004xyz");
+
+// One case a line: the table replaced, the selections, the four texts, and every value the
+// tables do not give with why and what was looked for (file, row entry, column entry, header,
+// cell text). The values that are given are the sample's own (see the cases above).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Availability, testing::Values(
+    AvailabilityCase{"every_value_given", kSample, kSample, {"100", "1.5", "100", "36", "55"}, {"100,000 mm", "0,150 mm", "0,030 mm", "100,150 mm"}, {}},
+    AvailabilityCase{"missing_row", kSample, kSample, {"100", "9.9", "100", "36", "55"}, {"100,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::Expansion, Reason::RowNotFound, kL, "L 100, ØD 9.9", "T 100 °C", "100°C", ""}}},
+    AvailabilityCase{"missing_column_in_two_tables", kSample, kSample, {"100", "1.5", "300", "36", "55"}, {"100,000 mm", "– – – mm", "– – – mm", "– – – mm"},
+        {{Value::Expansion, Reason::ColumnNotFound, kL, "L 100, ØD 1.5", "T 300 °C", "300°C", ""},
+         {Value::AirGap, Reason::ColumnNotFound, kK, "H 36", "T 300 °C", "300°C", ""}}},
+    AvailabilityCase{"missing_tip_angle_row_marks_both_lengths", kSample, kSample, {"100", "1.5", "100", "36", "50"}, {"100,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::TipCorrection, Reason::RowNotFound, kPA, "PA 50°", "", "Differenz", ""}}},
+    AvailabilityCase{"missing_difference_column", kSample, {"PA°;Korrektur", "55°;0.05"}, {"100", "1.5", "100", "36", "55"}, {"100,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::TipCorrection, Reason::ColumnNotFound, kPA, "PA 55°", "", "Differenz", ""}}},
+    AvailabilityCase{"empty_cell", {kHeaderL, "100;1.5;;0.1"}, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::Expansion, Reason::CellEmpty, kL, "L 100, ØD 1.5", "T 60 °C", "60°C", ""}}},
+    AvailabilityCase{"cell_of_blanks", {kHeaderL, "100;1.5;   ;0.1"}, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::Expansion, Reason::CellEmpty, kL, "L 100, ØD 1.5", "T 60 °C", "60°C", ""}}},
+    AvailabilityCase{"decimal_comma", kSample, kSample, {"150", "1.5", "100", "36", "55"}, {"150,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::Expansion, Reason::NotANumber, kL, "L 150, ØD 1.5", "T 100 °C", "100°C", "0,15"}}},
+    AvailabilityCase{"unit_after_the_number", {kHeaderL, "100;1.5;0.399 mm;0.1"}, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::Expansion, Reason::NotANumber, kL, "L 100, ØD 1.5", "T 60 °C", "60°C", "0.399 mm"}}},
+    AvailabilityCase{"dash_for_no_value", kSample, {"PA°;Differenz", "55°;-"}, {"100", "1.5", "100", "36", "55"}, {"100,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::TipCorrection, Reason::NotANumber, kPA, "PA 55°", "", "Differenz", "-"}}},
+    AvailabilityCase{"cut_final_row_without_the_cell", {kHeaderL, "100;1.5;0.06;0.1", "150;1.5;0.0"}, kSample, {"150", "1.5", "100", "36", "55"}, {"150,000 mm", "– – – mm", "0,030 mm", "– – – mm"},
+        {{Value::Expansion, Reason::CellEmpty, kL, "L 150, ØD 1.5", "T 100 °C", "100°C", ""}}, TableCell{2, 2}},
+    AvailabilityCase{"cut_final_row_in_the_cell", {kHeaderL, "100;1.5;0.06;0.1", "150;1.5;0.0"}, kSample, {"150", "1.5", "60", "36", "55"}, {"150,000 mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::Expansion, Reason::CellCut, kL, "L 150, ØD 1.5", "T 60 °C", "60°C", "0.0"}}, TableCell{2, 2}},
+    AvailabilityCase{"cut_final_row_before_the_chosen_row", {kHeaderL, "100;1.5;0.06;0.1", "150;1.5;0.0"}, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "0,110 mm", "0,020 mm", "100,110 mm"}, {}, TableCell{2, 2}},
+    AvailabilityCase{"header_only_with_its_empty_lists", {kHeaderL}, {"PA°;Differenz"}, {"", "", "60", "36", ""}, {"– – – mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::NozzleLength, Reason::NoChoice, kL, "L", "", "", ""},
+         {Value::Expansion, Reason::RowNotFound, kL, "L –, ØD –", "T 60 °C", "60°C", ""},
+         {Value::TipCorrection, Reason::RowNotFound, kPA, "PA –°", "", "Differenz", ""}}},
+    AvailabilityCase{"chosen_length_that_is_no_number", {kHeaderL, "63a;1.5;0.06"}, kSample, {"63a", "1.5", "60", "36", "55"}, {"– – – mm", "0,110 mm", "0,020 mm", "– – – mm"},
+        {{Value::NozzleLength, Reason::NotANumber, kL, "L", "", "", "63a"}}}),
+    CaseName());
+// clang-format on
+
+TEST(CalculationEdges, EmptyFilesGiveNoValueAndNameWhatWasLookedFor)
+{
+    // All three tables empty and their lists with them: every value is missing, each for the
+    // first lookup that fails (an empty text finds the empty header row of an empty Table).
+    const MainTables empty;
+    const ExpansionResults results = calculateExpansion({}, empty, QStringLiteral(","));
+    EXPECT_EQ(results.missing,
+              (QList<MissingValue>{
+                  {Value::NozzleLength, Reason::NoChoice, kL, "L", "", "", ""},
+                  {Value::Expansion, Reason::ColumnNotFound, kL, "L –, ØD –", "T – °C", "°C", ""},
+                  {Value::AirGap, Reason::ColumnNotFound, kK, "H –", "T – °C", "°C", ""},
+                  {Value::TipCorrection, Reason::RowNotFound, kPA, "PA –°", "", "Differenz", ""},
+              }));
+    EXPECT_FALSE(results.nozzleLengthGiven() || results.expansionGiven() || results.airGapGiven() ||
+                 results.coldNozzleLengthGiven());
+}
+
+TEST(CalculationEdges, AllTablesMissingAndAllListsEmptyShowTheMarkNotZero)
 {
     const MainTables empty;
     const ExpansionResults results = calculateExpansion({}, empty, QStringLiteral(","));
     for (const QString &text : {results.nozzleLengthText, results.expansionText, results.airGapText,
                                 results.coldNozzleLengthText})
-        EXPECT_EQ(text, QStringLiteral("0,000 mm"));
+        EXPECT_EQ(text, QStringLiteral("– – – mm"));
 }
 
 TEST(CalculationEdges, HeaderOfDegreesAloneIsFoundWhenNoTemperatureIsSelected)
@@ -123,7 +236,7 @@ TEST(CalculationEdges, EachSelectionChangesOnlyTheResultsThatDependOnIt)
         {"manifold_height",  {"100", "1.5", "100", "46", "55"}, {"100,000 mm", "0,150 mm", "0,050 mm", "100,150 mm"}},
         {"temperature",      {"100", "1.5", "60", "36", "55"},  {"100,000 mm", "0,110 mm", "0,020 mm", "100,110 mm"}},
         {"tip_angle",        {"100", "1.5", "100", "36", "60"}, {"100,000 mm", "0,300 mm", "0,030 mm", "100,300 mm"}},
-        {"nozzle_length",    {"150", "1.5", "100", "36", "55"}, {"150,000 mm", "0,050 mm", "0,030 mm", "150,050 mm"}},
+        {"nozzle_length",    {"150", "1.5", "100", "36", "55"}, {"150,000 mm", "– – – mm", "0,030 mm", "– – – mm"}},
     };
     // clang-format on
     const MainTables tables = sampleTables();

@@ -54,4 +54,56 @@ TEST(MainTablesLoading, EveryMissingFileIsReportedInLoadOrder)
     EXPECT_TRUE(tables.grdDeltaL.Cells(0, 0).isEmpty());
 }
 
+TEST(MainTablesLoading, EachFileWithoutValuesOrCutShortIsReportedOnceInLoadOrder)
+{
+    // DeltaL.tab cut in its fourth line, DeltaK.tab empty, DeltaPA.tab only its header; a
+    // missing file is reported as missing alone, never as empty too.
+    struct Case
+    {
+        const char *what;
+        QByteArray deltaL, deltaK, deltaPA; // nullptr: no file
+        QList<TableLoadReport> reports;
+    };
+    const QByteArray cut = tableBytes("L;ØD;100°C;200°C\r\n40;0.8;0.3;0.4\r\n50;0.8;0.35;0.45\r\n"
+                                      "63;0.8;0.3");
+    const QByteArray header = tableBytes("PA°;Differenz;2.1-PA;15.12.2026-PA\r\n");
+    const Case cases[] = {
+        {"cut, empty, header only",
+         cut,
+         "",
+         header,
+         {{TableLoadFault::LastLineCut, QStringLiteral("DeltaL.tab"), 4},
+          {TableLoadFault::FileEmpty, QStringLiteral("DeltaK.tab")},
+          {TableLoadFault::HeaderOnly, QStringLiteral("DeltaPA.tab")}}},
+        {"missing, empty, missing",
+         QByteArray(),
+         "",
+         QByteArray(),
+         {{TableLoadFault::FileMissing, QStringLiteral("DeltaL.tab")},
+          {TableLoadFault::FileEmpty, QStringLiteral("DeltaK.tab")},
+          {TableLoadFault::FileMissing, QStringLiteral("DeltaPA.tab")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const std::pair<const char *, const QByteArray *> files[] = {
+            {"DeltaL.tab", &c.deltaL}, {"DeltaK.tab", &c.deltaK}, {"DeltaPA.tab", &c.deltaPA}};
+        for (const auto &[name, bytes] : files) {
+            if (!bytes->isNull()) {
+                ASSERT_TRUE(writeFileBytes(folder.filePath(QString::fromLatin1(name)), *bytes));
+            }
+        }
+        MainTables tables;
+        RecordingReporter reporter;
+        loadMainTables(tables, folder.path() + u'/', u';', reporter);
+        EXPECT_EQ(reporter.reports, c.reports);
+        if (!c.deltaL.isNull()) {
+            // The cut table is loaded all the same: its last row as far as it goes.
+            EXPECT_EQ(tables.grdDeltaL.RowCount(), 4);
+            EXPECT_EQ(tables.grdDeltaL.Cells(2, 3), QStringLiteral("0.3"));
+            EXPECT_EQ(tables.grdDeltaL.Cells(3, 3), QString());
+        }
+    }
+}
+
 } // namespace

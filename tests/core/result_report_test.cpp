@@ -2,6 +2,8 @@
 #include "core/result_report.h"
 #include "core/text_resources.h"
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +168,104 @@ TEST(ResultReport, EmptySelectionsGiveEmptyValueColumnsNotMissingLines)
     EXPECT_EQ(lines[0], QStringLiteral("Düsenlänge L\t\tmm"));
     EXPECT_EQ(lines[8], QStringLiteral("L + ΔL\t0,000\tmm"));
     EXPECT_EQ(lines[9], QString());
+}
+
+// ---- Values the tables do not give -----------------------------------------------------
+
+// The results of the cut nozzle-length table: L 63 and K given, ΔL's cell empty.
+ExpansionResults withoutExpansion()
+{
+    ExpansionResults results = calculated();
+    results.nozzleLength = 63.0;
+    results.expansion = 0.0;
+    results.coldNozzleLength = 63.0;
+    results.missing = {{LookedUpValue::Expansion, MissingReason::CellEmpty, "DeltaL.tab",
+                        "L 63, ØD 2.0", "T 300 °C", "300°C", ""}};
+    return results;
+}
+
+TEST(ResultReport, AResultTheTablesDoNotGiveIsCopiedAsTheMarkWithItsSentenceAndNoNumber)
+{
+    const ExpansionSelections chosenValues{QStringLiteral("63"), QStringLiteral("2.0"),
+                                           QStringLiteral("300"), QStringLiteral("40"),
+                                           QStringLiteral("45")};
+    const QString expected = QStringLiteral("Düsenlänge L\t63\tmm\n"
+                                            "Spitzenwinkel PA\t45\t°\n"
+                                            "Angusspunkt ØD\t2,0\tmm\n"
+                                            "Verteilerhöhe H\t40\tmm\n"
+                                            "Temperaturdifferenz T\t300\t°C\n"
+                                            "K\t0,021\tmm\n"
+                                            "ΔL\t– – –\tmm\n"
+                                            "L\t63,000\tmm\n"
+                                            "L + ΔL\t– – –\tmm\n"
+                                            "DeltaL.tab: kein Wert für L 63, ØD 2.0, T 300 °C\n");
+    const ResultReport report =
+        buildResultReport(chosenValues, withoutExpansion(), QStringLiteral(","), builtInText);
+    EXPECT_EQ(resultReportText(report, QStringLiteral(",")).toStdString(), expected.toStdString());
+    EXPECT_EQ(report.missing.join(u'|'),
+              QStringLiteral("DeltaL.tab: kein Wert für L 63, ØD 2.0, T 300 °C"));
+}
+
+TEST(ResultReport, EachReasonHasItsSentenceInTheActiveLanguage)
+{
+    const QString longCell =
+        QStringLiteral("0.1;0.2;0.3 and the rest of a line that lost its ends");
+    struct Case
+    {
+        const char *reason;
+        MissingValue missing;
+        const char *german;
+        const char *byId; // the ids and the texts they receive, as idText names them
+    };
+    const Case cases[] = {
+        {"no length chosen",
+         {LookedUpValue::NozzleLength, MissingReason::NoChoice, "DeltaL.tab", "L", "", "", ""},
+         "Keine Düsenlänge L gewählt",
+         "#2014"},
+        {"row not found",
+         {LookedUpValue::AirGap, MissingReason::RowNotFound, "DeltaK.tab", "H 99", "T 100 °C",
+          "100°C", ""},
+         "DeltaK.tab: keine Zeile für H 99",
+         "#2010"},
+        {"column not found",
+         {LookedUpValue::TipCorrection, MissingReason::ColumnNotFound, "DeltaPA.tab", "PA 55°", "",
+          "Differenz", ""},
+         "DeltaPA.tab: keine Spalte „Differenz“",
+         "#2011"},
+        {"cell empty",
+         {LookedUpValue::TipCorrection, MissingReason::CellEmpty, "DeltaPA.tab", "PA 55°", "",
+          "Differenz", ""},
+         "DeltaPA.tab: kein Wert für PA 55°",
+         "#2012"},
+        {"not a number",
+         {LookedUpValue::Expansion, MissingReason::NotANumber, "DeltaL.tab", "L 40, ØD 0.8",
+          "T 100 °C", "100°C", "0,399"},
+         "DeltaL.tab: kein Zahlenwert für L 40, ØD 0.8, T 100 °C („0,399“)",
+         "#2013"},
+        {"cell cut short",
+         {LookedUpValue::Expansion, MissingReason::CellCut, "DeltaL.tab", "L 63, ØD 2.0",
+          "T 275 °C", "275°C", "0."},
+         "DeltaL.tab: Wert für L 63, ØD 2.0, T 275 °C unvollständig („0.“)",
+         "#2015"},
+        {"not a number, a long cell quoted in part",
+         {LookedUpValue::Expansion, MissingReason::NotANumber, "DeltaL.tab", "L 40, ØD 0.8",
+          "T 100 °C", "100°C", longCell},
+         "DeltaL.tab: kein Zahlenwert für L 40, ØD 0.8, T 100 °C („0.1;0.2;0.3 and the rest of a "
+         "line that …“)",
+         "#2013"},
+        {"the chosen length is no number",
+         {LookedUpValue::NozzleLength, MissingReason::NotANumber, "DeltaL.tab", "L", "", "",
+          "%s 63"},
+         "DeltaL.tab: kein Zahlenwert für L („%s 63“)",
+         "#2013"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason);
+        // Joined, so that a failure prints the texts.
+        EXPECT_EQ(missingValueTexts({c.missing}, builtInText).join(u'|'),
+                  QString::fromUtf8(c.german));
+        EXPECT_EQ(missingValueTexts({c.missing}, idText).join(u'|'), QString::fromUtf8(c.byId));
+    }
 }
 
 } // namespace

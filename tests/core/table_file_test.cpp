@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -317,6 +318,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTableWithoutLines,
                          testing::Values(EmptyCase{"empty_file", QByteArray()},
                                          EmptyCase{"nul_first", QByteArray("\0a;b\n", 5)}),
                          CaseName());
+
+// ---- loadCheckedTable: files that hold nothing usable or were cut short ------------------
+
+struct CheckedCase
+{
+    const char *name;
+    QByteArray bytes;
+    QList<TableLoadReport> reports;              // the file is always DeltaL.tab
+    std::optional<TableCell> cut = std::nullopt; // the cell the last line was cut short in
+};
+
+class CheckedLoad : public TableFileTest, public testing::WithParamInterface<CheckedCase>
+{
+};
+
+TEST_P(CheckedLoad, ReportsAFileWithoutValuesOrCutShortAndFillsTheTableAsLoadTableDoes)
+{
+    const CheckedCase &c = GetParam();
+    const Table loaded = load(c.bytes);
+    ASSERT_EQ(reporter.reports, QList<TableLoadReport>{}) << "LoadTable itself reports nothing";
+
+    Table checked(QStringLiteral("grdDeltaL"));
+    const std::optional<TableCell> cut =
+        loadCheckedTable(path(QStringLiteral("DeltaL.tab")), checked, u';', reporter);
+    EXPECT_EQ(reporter.reports, c.reports);
+    ASSERT_EQ(cut.has_value(), c.cut.has_value());
+    if (cut) {
+        EXPECT_EQ(*cut, *c.cut) << "cut in [" << cut->col << ", " << cut->row << "]";
+    }
+    ASSERT_EQ(checked.RowCount(), loaded.RowCount());
+    ASSERT_EQ(checked.ColCount(), loaded.ColCount());
+    for (int row = 0; row < loaded.RowCount(); ++row) {
+        for (int col = 0; col < loaded.ColCount(); ++col)
+            EXPECT_EQ(checked.Cells(col, row), loaded.Cells(col, row))
+                << "cell [" << col << ", " << row << "]";
+    }
+}
+
+const QString kDeltaL = QStringLiteral("DeltaL.tab");
+
+// One case a line: the file's bytes and what the start-up's check reports of them.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, CheckedLoad, testing::Values(
+    CheckedCase{"empty_file", QByteArray(), {{TableLoadFault::FileEmpty, kDeltaL}}},
+    CheckedCase{"nul_first", QByteArray("\0L;x\n1;2\n", 9), {{TableLoadFault::FileEmpty, kDeltaL}}},
+    CheckedCase{"header_only", tableBytes("L;ØD;100°C\r\n"), {{TableLoadFault::HeaderOnly, kDeltaL}}},
+    CheckedCase{"header_only_without_line_end", tableBytes("L;ØD;10"), {{TableLoadFault::HeaderOnly, kDeltaL}}},
+    CheckedCase{"last_line_cut_in_a_cell", tableBytes("L;ØD;100°C;200°C\r\n100;1.5;0.1;0.2\r\n150;0.8;0."), {{TableLoadFault::LastLineCut, kDeltaL, 3}}, TableCell{2, 2}},
+    CheckedCase{"last_line_cut_after_a_separator", "h;a;b;c\n1;2;3;4\n5;6;7;8\n9;1;", {{TableLoadFault::LastLineCut, kDeltaL, 4}}, TableCell{2, 3}},
+    CheckedCase{"last_line_cut_by_a_nul", QByteArray("h;a;b\n1;2;3\n4;5\0;6\n", 19), {{TableLoadFault::LastLineCut, kDeltaL, 3}}, TableCell{1, 2}},
+    CheckedCase{"last_line_cut_beyond_the_header", "h;a\n1;2;3;4\n5;6;7", {{TableLoadFault::LastLineCut, kDeltaL, 3}}},
+    CheckedCase{"whole_file", tableBytes("L;ØD;100°C\r\n100;1.5;0.12\r\n150;0.8;0.2\r\n"), {}},
+    CheckedCase{"last_line_without_end_but_whole", tableBytes("L;ØD;100°C\r\n100;1.5;0.12\r\n150;0.8;0.2"), {}},
+    CheckedCase{"shorter_last_line_with_its_line_end", "h;a;b\n1;2;3\n4;5\n", {}},
+    CheckedCase{"shorter_last_line_with_cr_alone", "h;a;b\r1;2;3\r4;5\r", {}},
+    CheckedCase{"shorter_line_in_the_middle", "h;a;b\n1;2;3\n4\n5;6;7", {}},
+    CheckedCase{"longer_last_line_without_end", "h;a;b\n1\n2;3;4", {}},
+    CheckedCase{"last_line_after_an_empty_line", "h;a;b\n1;2;3\n\n4", {}},
+    CheckedCase{"one_data_row_without_end_compares_with_no_row", "h;a;b\n1", {}}),
+    CaseName());
+// clang-format on
 
 // Every cell of `table` against `rows` (missing cells of a row read as empty), through
 // Cells, cellBytes and the row views alike.

@@ -47,6 +47,8 @@ ENGLISH_HEADERS = ("Nozzle length", "Tip angle", "Gate diameter", "Manifold heig
 # German regional settings, in the order of the accessibility tree.
 FIRST_CHOICES = {"L": "40", "PA": "55", "ØD": "0.8", "H": "36", "T": "100"}
 FIRST_RESULTS = {"K": "0,022 mm", "ΔL": "0,399 mm", "L": "40,000 mm", "L + ΔL": "40,399 mm"}
+# What a result field shows where the tables do not give its value (never a number).
+NO_VALUE = "– – – mm"
 
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon")
 ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -60,6 +62,50 @@ def stage_dir():
     if not (path / "Thermexa").is_file():
         raise RuntimeError(f"no built program in {path}: build the Thermexa target first")
     return path
+
+
+def shipped_languages():
+    """The shipped languages in menu order, the built-in one first, as the build lists them
+    from resources/languages/shipped_languages.cmake: each with its abbreviation, identifier,
+    toolkit translation, menu name and the file names its module is staged under."""
+    listing = stage_dir().parent / "generated" / "languages" / "shipped_languages.json"
+    with open(listing, encoding="utf-8") as file:
+        return json.load(file)["languages"]
+
+
+_DESCRIPTION_TEXT = re.compile(r"'((?:[^']|'')*)'|#(\d+)")
+
+
+def described_text(value):
+    """A text as a window description writes it: quoted parts ('' for a quote) and #13-style
+    characters, side by side."""
+    parts = []
+    for quoted, code in _DESCRIPTION_TEXT.findall(value):
+        parts.append(chr(int(code)) if code else quoted.replace("''", "'"))
+    return "".join(parts)
+
+
+def module_captions(abbreviation, window="TFRMMAIN"):
+    """The captions that the staged module of a language gives the components of a window,
+    by component name, read from the module's description of that window."""
+    lines = (stage_dir() / f"Thermexa.{abbreviation}").read_text(encoding="utf-8").splitlines()
+    start = lines.index(f"@DESCRIPTION {window}") + 1
+    captions, components = {}, []
+    for line in lines[start:]:
+        if line.startswith("@"):
+            break
+        text = line.strip()
+        if text.startswith(("object ", "inherited ")):
+            components.append(text.split()[1].rstrip(":"))
+        elif text == "end":
+            components.pop()
+        elif text.startswith("Caption = ") and components:
+            captions[components[-1]] = described_text(text[len("Caption = "):])
+    return captions
+
+
+# The components that head the five lists, in the window's order.
+LIST_HEADER_COMPONENTS = ("lblDuesenlaenge", "Label1", "Label2", "Label4", "Label3")
 
 
 def missing_tools():
@@ -393,11 +439,32 @@ def label_names(tree):
     return {n["name"] for n in walk(tree) if n["role"] == pyatspi.ROLE_LABEL}
 
 
+def open_alerts(tree):
+    """(title, [label texts]) of every message box the program shows."""
+    alerts = []
+    for node in walk(tree):
+        if (node["role"] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                and "visible" in node["states"]):
+            labels = [n["name"] for n in walk(node)
+                      if n["role"] == pyatspi.ROLE_LABEL and n["name"]]
+            alerts.append((node["name"], labels))
+    return alerts
+
+
+# What a screen reader hears of a result field where the tables do not give its value, in the
+# built-in German the end-to-end tests of damaged tables run in.
+SPOKEN_NO_VALUE = "kein Wert"
+# A result field's name: its line's symbols, then the value with its unit ("ΔL + L: 40,399 mm"),
+# or the words that there is no value ("ΔL: kein Wert").
+RESULT_NAME = re.compile(r"^(?:K = |ΔL: |\+ L: |ΔL \+ L: )(\d\S* mm|" + SPOKEN_NO_VALUE + ")$")
+
+
 def result_names(tree):
-    """The texts of the result fields (numbers with a unit) in tree order."""
-    return [n["name"] for n in walk(tree)
-            if n["role"] == pyatspi.ROLE_LABEL and n["name"][:1].isdigit()
-            and n["name"].endswith(" mm")]
+    """The values of the result fields in tree order: numbers with a unit, or NO_VALUE where a
+    field shows the mark of a value the tables do not give."""
+    values = [match.group(1) for n in walk(tree)
+              if n["role"] == pyatspi.ROLE_LABEL and (match := RESULT_NAME.match(n["name"]))]
+    return [NO_VALUE if value == SPOKEN_NO_VALUE else value for value in values]
 
 
 def first_results(decimal_separator=","):

@@ -27,14 +27,16 @@ FIXED_LABELS = (
     ("L-Maß in Abhängigkeit des\nAnspritzpunktdurchmessers und Materials.", 178, 381),
 )
 
-# (list, its top-left corner, the symbol label that names it)
-LISTS = (("cmbDL", 49, 30, "L:"), ("cmbPA", 49, 78, "PA°:"), ("cmbAP", 49, 126, "ØD:"),
-         ("cmbVH", 49, 182, "H:"), ("cmbTD", 49, 238, "T:"))
+# (list, its top-left corner, the symbol label that labels it, its name: heading and symbol)
+LISTS = (("cmbDL", 49, 30, "L:", "Düsenlänge L"), ("cmbPA", 49, 78, "PA°:", "Spitzenwinkel PA"),
+         ("cmbAP", 49, 126, "ØD:", "Angusspunkt ØD"), ("cmbVH", 49, 182, "H:", "Verteilerhöhe H"),
+         ("cmbTD", 49, 238, "T:", "Temperaturdifferenz T"))
 
 # (field, right edge and top in client coordinates, the symbol its description must hold (the
-#  result it shows, harness.FIRST_RESULTS), a symbol it must not hold)
-RESULTS = (("lblDiffL", 345, 269, "ΔL", "+"), ("lblDL", 345, 293, "L", "Δ"),
-           ("lblResultL", 345, 325, "L + ΔL", None), ("lblResultK", 329, 114, "K", None))
+#  result it shows, harness.FIRST_RESULTS), a symbol it must not hold, its line before the value)
+RESULTS = (("lblDiffL", 345, 269, "ΔL", "+", "ΔL: "), ("lblDL", 345, 293, "L", "Δ", "+ L: "),
+           ("lblResultL", 345, 325, "L + ΔL", None, "ΔL + L: "),
+           ("lblResultK", 329, 114, "K", None, "K = "))
 
 
 def normalise(text):
@@ -105,15 +107,17 @@ class Accessibility(harness.ThermexaTestCase):
                  if n["role"] in (pyatspi.ROLE_TEXT, pyatspi.ROLE_STATIC, pyatspi.ROLE_PARAGRAPH)}
         self.assertEqual(other, set(), "texts exposed with another role than label")
 
-    def test_every_list_is_labelled_by_its_symbol_label(self):
-        for name, left, top, symbol in LISTS:
+    def test_every_list_is_named_by_its_heading_and_symbol(self):
+        for name, left, top, symbol, heard in LISTS:
             with self.subTest(list=name):
                 combos = self.at(pyatspi.ROLE_COMBO_BOX, left, top)
                 self.assertEqual(len(combos), 1,
                                  f"{name}: one combo box expected at ({left}, {top})")
+                self.assertEqual(combos[0]["name"], heard, f"{name}: name")
+                # A screen reader would speak a label in place of the name.
                 labelled_by = [t["name"] for kind, targets in combos[0]["relations"]
                                if kind == "labelled by" for t in targets]
-                self.assertEqual(labelled_by, [symbol], f"{name} should be labelled by {symbol!r}")
+                self.assertEqual(labelled_by, [], f"{name} should name itself")
                 symbol_labels = [n for n in self.nodes
                                  if n["role"] == pyatspi.ROLE_LABEL and n["name"] == symbol
                                  and any(kind == "label for" for kind, _ in n["relations"])]
@@ -132,13 +136,13 @@ class Accessibility(harness.ThermexaTestCase):
 
     def test_result_fields_tell_what_they_hold(self):
         descriptions = {}
-        for field, right, top, symbol, absent in RESULTS:
+        for field, right, top, symbol, absent, line in RESULTS:
             with self.subTest(field=field):
                 labels = self.ending_at(pyatspi.ROLE_LABEL, right, top)
                 self.assertEqual(len(labels), 1, f"{field}: one label ending at x {right}, y {top}")
                 label = labels[0]
-                self.assertEqual(label["name"], harness.FIRST_RESULTS[symbol],
-                                 f"{field} keeps its value as name")
+                self.assertEqual(label["name"], line + harness.FIRST_RESULTS[symbol],
+                                 f"{field} is named by its whole line")
                 description = label["description"]
                 descriptions[field] = description
                 self.assertIn(symbol, description, f"{field}: description should name {symbol}")

@@ -20,10 +20,11 @@ from pathlib import Path
 import harness
 
 APP_ID = "de.norvalen.Thermexa"
+# The program, the tables, the language list, each shipped language's module under both its
+# names, and the recommendation documents.
 PROGRAM_FILES = {
     "Thermexa", "DeltaL.tab", "DeltaK.tab", "DeltaPA.tab", "Language.ini",
-    "Thermexa.DEU", "Thermexa.ENU", "Thermexa.FRA", "Thermexa.ITA",
-    "Thermexa.DE", "Thermexa.EN", "Thermexa.FR", "Thermexa.IT",
+    *(name for language in harness.shipped_languages() for name in language["modules"]),
     "empfehlung_l_de.html", "empfehlung_l_en.html",
 }
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -126,7 +127,9 @@ class Installation(harness.ThermexaTestCase):
 
         window.activate()
         session.open_menu("alt+x", "s")
-        session.key("Down", "Return")  # Deutsch, English, ...: the second entry
+        # Down from the first item to English, in the order of the shipped languages.
+        position = [language["identifier"] for language in harness.shipped_languages()].index(1033)
+        session.key(*["Down"] * position, "Return")
         english = set(harness.ENGLISH_HEADERS)
         harness.wait_until(lambda: english <= harness.label_names(session.accessibility_tree()),
                            timeout=10, what="the English texts from the installed module")

@@ -18,6 +18,17 @@ def crop(image, rect):
     return image.crop((left, top, right + 1, bottom + 1))
 
 
+def accelerator(caption):
+    """The key of a caption's accelerator: the letter after its "&"."""
+    return caption[caption.index("&") + 1].lower()
+
+
+def list_headers(abbreviation):
+    """The five list headers as the module of a language gives them."""
+    captions = harness.module_captions(abbreviation)
+    return {captions[component] for component in harness.LIST_HEADER_COMPONENTS}
+
+
 def stored_settings(session):
     settings = configparser.ConfigParser()
     settings.optionxform = str
@@ -30,9 +41,10 @@ class Languages(harness.ThermexaTestCase):
     def choose_english_by_keyboard(self, session, window):
         window.activate()
         session.open_menu("alt+x", "s")
-        # The submenu lists Deutsch, English, Français, Italiano (file order); the first is
-        # highlighted when it opens from the keyboard.
-        session.key("Down", "Return")
+        # The submenu lists the shipped languages in their order; the first is highlighted
+        # when it opens from the keyboard.
+        position = [language["identifier"] for language in harness.shipped_languages()].index(1033)
+        session.key(*["Down"] * position, "Return")
 
     def test_english_through_the_menu_then_again_from_the_stored_setting(self):
         session = self.session(accessibility=True)
@@ -82,6 +94,34 @@ class Languages(harness.ThermexaTestCase):
         self.assertEqual(session.wait_exit(), 0)
         self.assertEqual(stored_settings(session), {"General": {"Language": "1033"}})
         self.assertEqual(session.files_written(), ["XDG_CONFIG_HOME/Norvalen/Thermexa.conf"])
+
+    def test_every_shipped_language_through_its_menu_and_back_to_the_built_in_one(self):
+        # Each language is chosen from the one before, through the menu's accelerators in the
+        # language shown, in menu order (Down from the first item), and the built-in language
+        # last: each shows its module's list headers and the same results.
+        languages = harness.shipped_languages()
+        session = self.session(accessibility=True)
+        window = session.start_main_window()
+        shown = languages[0]
+        for position in [*range(1, len(languages)), 0]:
+            chosen = languages[position]
+            what = f"{chosen['abbreviation']}, chosen from {shown['abbreviation']}"
+            captions = harness.module_captions(shown["abbreviation"])
+            window.activate()
+            session.open_menu("alt+" + accelerator(captions["Extras1"]),
+                              accelerator(captions["mniSprache"]))
+            session.key(*["Down"] * position, "Return")
+            headers = list_headers(chosen["abbreviation"])
+            harness.wait_until(
+                lambda: headers <= harness.label_names(session.accessibility_tree()),
+                timeout=10, what=f"the list headers of {what}: {sorted(headers)}")
+            self.assertEqual(harness.result_names(session.accessibility_tree()),
+                             harness.first_results(), f"results after {what}")
+            shown = chosen
+        session.chord("alt", "F4")
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertEqual(stored_settings(session),
+                         {"General": {"Language": str(languages[0]["identifier"])}})
 
     def test_english_system_language_without_stored_setting(self):
         session = self.session(lang="en_US.UTF-8", accessibility=True)

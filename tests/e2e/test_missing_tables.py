@@ -5,24 +5,10 @@ import pyatspi
 
 import harness
 
-RESULT_ZERO = "0,000 mm"
-
-
-def open_alerts(tree):
-    """(title, [label texts]) of every message box the program shows."""
-    alerts = []
-    for node in harness.walk(tree):
-        if (node["role"] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-                and "visible" in node["states"]):
-            labels = [n["name"] for n in harness.walk(node)
-                      if n["role"] == pyatspi.ROLE_LABEL and n["name"]]
-            alerts.append((node["name"], labels))
-    return alerts
-
 
 class MissingTables(harness.ThermexaTestCase):
 
-    def test_three_boxes_in_file_order_then_main_window_with_zero_results(self):
+    def test_three_boxes_in_file_order_then_main_window_with_no_result(self):
         session = self.session(accessibility=True, remove=harness.TABLE_FILES)
         session.start()
         seen = []
@@ -33,7 +19,7 @@ class MissingTables(harness.ThermexaTestCase):
                                         "^" + harness.MAIN_WINDOW_TITLE + "$"], check=False).stdout,
                              "", f"main window shown while the box for {file_name} is open")
             expected = f"Benötigte Datei '{file_name}' wurde nicht gefunden!"
-            alerts = harness.wait_until(lambda: open_alerts(session.accessibility_tree()),
+            alerts = harness.wait_until(lambda: harness.open_alerts(session.accessibility_tree()),
                                         timeout=10, what=f"the box for {file_name} on the bus")
             self.assertEqual(alerts, [("Fehler", [expected])],
                              f"the one open box should name {file_name}")
@@ -55,8 +41,8 @@ class MissingTables(harness.ThermexaTestCase):
             # No entry chosen: the name is empty or, for a labelled list, its label's text.
             self.assertFalse(any(c.isdigit() for c in combo["name"]),
                              f"a list without entries shows a value: {combo['name']!r}")
-        self.assertEqual(harness.result_names(tree), [RESULT_ZERO] * 4,
-                         "all four results show zero")
+        self.assertEqual(harness.result_names(tree), [harness.NO_VALUE] * 4,
+                         "all four results show the mark, not an invented zero")
 
 
 SCREEN_CENTRE = (1280 / 2, 1024 / 2)

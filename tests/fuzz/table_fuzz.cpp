@@ -2,11 +2,19 @@
 // uses), the rest is the file. LoadTable must fill the Table exactly as a plain line-by-line
 // reading would - the lines cut by TableFields::forEachLine, each line read with CountFields
 // and SplitLine into text cells - report nothing for a readable file, and the queries must
-// find what the Table holds.
+// find what the Table holds. The start-up's check (loadCheckedTable) must fill the same Table
+// and report exactly what the plain reading says of the file: no line, the header alone, or a
+// last line without line end shorter than the line before it, naming that line and its last
+// cell. The calculation on the file as the nozzle-length table shows no number for a value it
+// does not give, and a given one comes from a cell holding a number.
 
 #include "fuzz_check.h"
 
 #include "core/cp1252.h"
+#include "core/expansion_calculation.h"
+#include "core/functions_unt.h"
+#include "core/main_tables.h"
+#include "core/millimetre_format.h"
 #include "core/table.h"
 #include "core/table_fields.h"
 #include "core/table_file.h"
@@ -19,6 +27,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,11 +37,15 @@ QString *tablePath = nullptr;
 class CollectingReporter final : public TableLoadReporter
 {
 public:
-    void reportError(TableLoadFault, const QString &fileName) override
+    void reportError(TableLoadFault fault, const QString &fileName, int line) override
     {
         messages.append(fileName);
+        faults.append(fault);
+        lines.append(line);
     }
     QStringList messages;
+    QList<TableLoadFault> faults;
+    QList<int> lines;
 };
 
 // The file's lines up to the first NUL, cut by the line rules the loader uses, as texts.
@@ -58,6 +72,99 @@ QChar separatorFor(uint8_t choice)
         return QChar(0x20AC); // the euro sign, byte 0x80 in Windows-1252
     default:
         return u';';
+    }
+}
+
+// The content up to its first NUL, as the loader reads it.
+QByteArrayView textOf(QByteArrayView bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul >= 0 ? bytes.first(nul) : bytes;
+}
+
+// loadCheckedTable against the plain reading of the same file (and `loaded`, LoadTable's Table).
+void checkStartUpReport(QByteArrayView content, QChar separator, const QStringList &lines,
+                        const Table &loaded)
+{
+    Table checked(QStringLiteral("grdDeltaL"));
+    CollectingReporter reporter;
+    const std::optional<TableCell> cut = loadCheckedTable(*tablePath, checked, separator, reporter);
+    FUZZ_CHECK(checked.RowCount() == loaded.RowCount() && checked.ColCount() == loaded.ColCount(),
+               QStringLiteral("checked %1 x %2, loaded %3 x %4")
+                   .arg(checked.ColCount())
+                   .arg(checked.RowCount())
+                   .arg(loaded.ColCount())
+                   .arg(loaded.RowCount()));
+    for (int row = 0; row < loaded.RowCount(); ++row) {
+        for (int col = 0; col < loaded.ColCount(); ++col)
+            FUZZ_CHECK(checked.Cells(col, row) == loaded.Cells(col, row),
+                       QStringLiteral("checked Cells[%1, %2] differs").arg(col).arg(row));
+    }
+
+    const QByteArrayView text = textOf(content);
+    const bool lastLineEnded = !text.isEmpty() && (text.back() == '\r' || text.back() == '\n');
+    const qsizetype count = lines.size();
+    const bool cutShort =
+        count >= 3 && !lastLineEnded &&
+        CountFields(lines[count - 1], separator) < CountFields(lines[count - 2], separator);
+    QList<TableLoadFault> expected;
+    if (count == 0)
+        expected = {TableLoadFault::FileEmpty};
+    else if (count == 1)
+        expected = {TableLoadFault::HeaderOnly};
+    else if (cutShort)
+        expected = {TableLoadFault::LastLineCut};
+    FUZZ_CHECK(
+        reporter.faults == expected,
+        QStringLiteral("%1 reports for a file of %2 lines").arg(reporter.faults.size()).arg(count));
+    if (cutShort)
+        FUZZ_CHECK(reporter.lines.first() == count,
+                   QStringLiteral("cut in line %1 of %2").arg(reporter.lines.first()).arg(count));
+
+    // The cut cell: the last line's last field, where the Table holds it.
+    const int lastField = cutShort ? static_cast<int>(lines.last().count(separator)) : -1;
+    const bool cellHeld = cutShort && lastField < checked.ColCount();
+    FUZZ_CHECK(cut.has_value() == cellHeld, QStringLiteral("cut cell %1").arg(cut.has_value()));
+    if (cut && cellHeld)
+        FUZZ_CHECK(cut->col == lastField && cut->row == count - 1,
+                   QStringLiteral("cut cell [%1, %2]").arg(cut->col).arg(cut->row));
+
+    // The file as the nozzle-length table, looked up by the texts of its last row and a
+    // temperature header of its own.
+    if (count == 0)
+        return;
+    MainTables tables;
+    tables.grdDeltaL = checked;
+    tables.deltaLCutCell = cut;
+    const int lastRow = checked.RowCount() - 1;
+    QString temperature;
+    for (int col = 0; col < checked.ColCount() && temperature.isEmpty(); ++col) {
+        if (const QString head = checked.Cells(col, 0); head.endsWith(QStringLiteral("°C")))
+            temperature = head.chopped(2);
+    }
+    const ExpansionSelections selections{checked.Cells(0, lastRow), checked.Cells(1, lastRow),
+                                         temperature, QString(), QString()};
+    const ExpansionResults results = calculateExpansion(selections, tables, QStringLiteral(","));
+    const bool expansionFound = !results.isMissing(LookedUpValue::Expansion);
+    if (expansionFound) {
+        const int row = FindRow(selections.nozzleLength, selections.gateDiameter, checked);
+        const int col = FindColumn(temperature + QStringLiteral("°C"), checked);
+        const bool cutCell = cut == TableCell{col, row};
+        FUZZ_CHECK(row >= 0 && col >= 0 && isNumberText(checked.Cells(col, row)) && !cutCell,
+                   QStringLiteral("ΔL taken from Cells[%1, %2] '%3'")
+                       .arg(col)
+                       .arg(row)
+                       .arg(checked.Cells(col, row)));
+    }
+    const std::pair<bool, const QString *> shown[] = {
+        {results.nozzleLengthGiven(), &results.nozzleLengthText},
+        {results.expansionGiven(), &results.expansionText},
+        {results.airGapGiven(), &results.airGapText},
+        {results.coldNozzleLengthGiven(), &results.coldNozzleLengthText}};
+    for (const auto &[given, text] : shown) {
+        if (!given)
+            FUZZ_CHECK(*text == noValueText(),
+                       QStringLiteral("a result not given shows '%1'").arg(*text));
     }
 }
 
@@ -91,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(reporter.messages.isEmpty(), reporter.messages.join(u'\n'));
 
     const QStringList lines = linesOf(content);
+    checkStartUpReport(content, separator, lines, table);
     if (lines.isEmpty()) {
         FUZZ_CHECK(
             table.ColCount() == 2 && table.RowCount() == 2 && table.Cells(0, 0).isEmpty(),

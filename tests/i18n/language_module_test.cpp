@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #endif
@@ -214,10 +216,6 @@ const InvalidCase invalidCases[] = {
      "THERMEXA-LANGUAGE-MODULE 2\n@DESCRIPTION TFRMMAIN\nobject a: TA\nend\n@STRINGTABLE\n"
      "x=1\n",
      "line 6: string table: "},
-    {"TextsMissing", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",
-     "line 2: string table: texts missing: 1001, 1002, 1003, 1004, 2000, 2001, 5000"},
-    {"EmptyStringTableLacksEveryText", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n",
-     "texts missing: 1000, 1001"},
     {"WithoutEndMarker", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n1000=a\n",
      "the end marker is missing", false},
     {"EndMarkerNotLast", "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n@END 28 x\n1000=a\n",
@@ -236,6 +234,43 @@ const InvalidCase invalidCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageModuleInvalidTest, testing::ValuesIn(invalidCases),
                          CaseName());
+
+// A module that lacks texts is refused, naming every id of the built-in table it lacks in
+// ascending order and none it has; the ids come from the built-in table, so a new text
+// changes no case here.
+TEST(LanguageModuleParseTest, NamesEveryBuiltInTextItLacks)
+{
+    QList<int> builtIn = builtInResourceModule()->strings().keys();
+    std::sort(builtIn.begin(), builtIn.end());
+    const struct
+    {
+        const char *name;
+        QList<int> given;
+    } cases[] = {
+        {"an empty string table", {}},
+        {"only the first text", {builtIn.first()}},
+        {"only the last text", {builtIn.last()}},
+        {"all but the first and the last", builtIn.mid(1, builtIn.size() - 2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = "THERMEXA-LANGUAGE-MODULE 2\n@STRINGTABLE\n";
+        QStringList missing;
+        for (const int id : builtIn) {
+            if (c.given.contains(id))
+                content += QByteArray::number(id) + "=a\n";
+            else
+                missing.append(QString::number(id));
+        }
+        const LanguageModuleRead read =
+            parseLanguageModule(sealLanguageModule(content), QStringLiteral("/x/Thermexa.DEU"));
+        EXPECT_FALSE(read.module.has_value()) << "content was accepted";
+        EXPECT_EQ(read.error.toStdString(),
+                  "/x/Thermexa.DEU: not a valid language module: line 2: string table: texts "
+                  "missing: " +
+                      missing.join(QStringLiteral(", ")).toStdString());
+    }
+}
 
 TEST(LanguageModuleParseTest, RejectsOversizedContent)
 {

@@ -1,5 +1,6 @@
 #include "ui/controls/tflat_combo_box.h"
 
+#include "ui/controls/flat_combo_box_accessible.h"
 #include "ui/foundation/active_control.h"
 #include "ui/foundation/classic_style.h"
 #include "ui/foundation/draw_text.h"
@@ -75,6 +76,7 @@ TFlatComboBox::TFlatComboBox(QWidget *parent)
     setPalette(classicPalette(palette()));
     resize(145, 21);
     connect(this, &QComboBox::activated, this, &TFlatComboBox::userActivated);
+    installFlatComboBoxAccessibility(this);
 }
 
 void TFlatComboBox::preparePopup()

@@ -2,6 +2,7 @@
 
 #include "ui/controls/tactions.h"
 #include "ui/foundation/classic_style.h"
+#include "ui/foundation/draw_text.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -60,6 +61,7 @@ void TMenuItem::addChildItem(TMenuItem *item)
         m_submenu->setStyle(classicStyle());
         m_submenu->setPalette(classicPalette(m_submenu->palette()));
         m_submenu->setTitle(m_qaction->text());
+        m_submenu->setAccessibleName(TextDraw::stripAccelerator(m_caption));
         m_qaction->setMenu(m_submenu);
         // A submenu's click is its opening.
         connect(m_submenu, &QMenu::aboutToShow, this, [this] { emit OnClick(this); });
@@ -190,8 +192,11 @@ void TMenuItem::applyState()
     // A separator's caption "-" only marks it as one: a menu draws a separator's text as a
     // section title at the line's left end, so the action carries none.
     m_qaction->setText(separator ? QString() : m_caption);
-    if (m_submenu)
+    if (m_submenu) {
         m_submenu->setTitle(m_caption);
+        // The opened menu's name for assistive technology, which reads no title of a popup.
+        m_submenu->setAccessibleName(TextDraw::stripAccelerator(m_caption));
+    }
     m_qaction->setStatusTip(m_hint);
     m_qaction->setEnabled(m_enabled);
     m_qaction->setVisible(m_visible);

@@ -3,10 +3,13 @@
 #include "core/expansion_calculation.h"
 #include "core/functions_unt.h"
 #include "core/main_tables.h"
+#include "core/millimetre_format.h"
 #include "core/program_location.h"
 #include "core/result_report.h"
 #include "core/selection_lists.h"
 #include "core/table_load_reporter.h"
+#include "core/text_format.h"
+#include "core/text_ids.h"
 #include "core/text_resources.h"
 #include "i18n/language_list.h"
 #include "i18n/locale_identifiers.h"
@@ -27,6 +30,7 @@
 #include "ui/forms/result_sheet.h"
 #include "ui/forms/window_building.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDialog>
@@ -50,15 +54,25 @@ public:
         : m_parent(parent), m_present(present)
     {
     }
-    void reportError(TableLoadFault fault, const QString &fileName) override
+    void reportError(TableLoadFault fault, const QString &fileName, int line) override
     {
-        m_present(m_parent, tableLoadErrorText(fault, fileName));
+        m_present(m_parent, tableLoadErrorText(fault, fileName, line));
     }
 
 private:
     QWidget *m_parent;
     const ErrorPresenter &m_present;
 };
+
+// Tells assistive technology which item of the menu is marked.
+void announceMarkedItem(QMenu *menu)
+{
+    if (!QAccessible::isActive() || !menu->isVisible() || !menu->activeAction())
+        return;
+    QAccessibleEvent focus(menu, QAccessible::Focus);
+    focus.setChild(int(menu->actions().indexOf(menu->activeAction())));
+    QAccessible::updateAccessibility(&focus);
+}
 
 } // namespace
 
@@ -107,8 +121,13 @@ void TfrmMain::keepExitMarkedInTheFileMenu()
         QTimer::singleShot(0, this, [this] { FFileMenuOpening = false; });
     });
     connect(menu, &QMenu::hovered, this, [this, menu, print, exit](QAction *action) {
-        if (std::exchange(FFileMenuOpening, false) && action == print->qAction())
+        if (std::exchange(FFileMenuOpening, false) && action == print->qAction()) {
             menu->setActiveAction(exit->qAction());
+            // The menu tells assistive technology of the item it marked first only after this
+            // handler, so that a screen reader would speak "Drucken…" while "Beenden" is
+            // marked: once the menu is done, it is told again of the item it marks.
+            QTimer::singleShot(0, menu, [menu] { announceMarkedItem(menu); });
+        }
     });
 }
 
@@ -183,8 +202,23 @@ void TfrmMain::SetLanguage(qint32 lcid)
         // The toolkit's own texts (the print dialog and its boxes, the key names beside the
         // menu items) follow the language whose texts are active now, switched or not.
         setToolkitLanguage(CurrentLanguage(), toolkitTranslationsFolder(FApplicationFilePath));
+        nameListsForAssistiveTechnology();
     }
     lblEmpfehlungen->setShown(!GetRecommendationFile().isEmpty());
+}
+
+void TfrmMain::nameListsForAssistiveTechnology()
+{
+    // The names the result sheet gives the chosen values, heading and symbol together
+    // ("Düsenlänge L"), where the window shows the heading above the list and the symbol
+    // beside it.
+    const std::pair<TFlatComboBox *, int> names[] = {
+        {cmbDL, TextId::NameNozzleLength}, {cmbPA, TextId::NameTipAngle},
+        {cmbAP, TextId::NameGateDiameter}, {cmbVH, TextId::NameManifoldHeight},
+        {cmbTD, TextId::NameTemperature},
+    };
+    for (const auto &[list, id] : names)
+        list->setAccessibleName(LoadText(id));
 }
 
 qint32 TfrmMain::CurrentLanguage() const
@@ -248,14 +282,14 @@ struct TfrmMain::ShownValues
 };
 
 // The lists' texts and what the calculation makes of them with the regional decimal
-// separator; without Tables every result is 0, as the window shows before its first
-// calculation.
+// separator; without Tables (before FormCreate, after FormClose) no table gives a value.
 TfrmMain::ShownValues TfrmMain::currentValues() const
 {
+    static const MainTables noTables;
     ShownValues values{{cmbDL->Text(), cmbAP->Text(), cmbTD->Text(), cmbVH->Text(), cmbPA->Text()},
                        {}};
-    if (FTables)
-        values.results = calculateExpansion(values.selections, *FTables, QLocale().decimalPoint());
+    values.results = calculateExpansion(values.selections, FTables ? *FTables : noTables,
+                                        QLocale().decimalPoint());
     return values;
 }
 
@@ -290,7 +324,7 @@ void TfrmMain::actCopyExecute(QObject * /*Sender*/)
         resultReportText(currentReport(), QLocale().decimalPoint()));
 }
 
-void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
+void TfrmMain::cmbAuswahlChange(QObject *Sender)
 {
     if (!FTables)
         return;
@@ -299,6 +333,35 @@ void TfrmMain::cmbAuswahlChange(QObject * /*Sender*/)
     lblDiffL->setCaption(results.expansionText);
     lblResultK->setCaption(results.airGapText);
     lblResultL->setCaption(results.coldNozzleLengthText);
+    showMissingValues(missingValueTexts(results.missing, LoadText).join(QStringLiteral("; ")));
+    tellResultsToAssistiveTechnology(Sender);
+}
+
+void TfrmMain::tellResultsToAssistiveTechnology(QObject *Sender)
+{
+    // The mark of a value the tables do not give would be read out as three dashes; a
+    // screen reader says that there is no value instead.
+    const auto line = [](int id, const TLabel *field) {
+        const QString value =
+            field->Caption() == noValueText() ? LoadText(TextId::SpokenNoValue) : field->Caption();
+        return formatMessage(LoadText(id), {value});
+    };
+    lblResultK->setAccessibleName(line(TextId::SpokenAirGap, lblResultK));
+    lblDiffL->setAccessibleName(line(TextId::SpokenExpansion, lblDiffL));
+    lblDL->setAccessibleName(line(TextId::SpokenNozzleLength, lblDL));
+    lblResultL->setAccessibleName(line(TextId::SpokenColdLength, lblResultL));
+    // Only a choice of the user is news; the first calculation and a change of language
+    // leave the results as they were.
+    auto *list = qobject_cast<TFlatComboBox *>(Sender);
+    if (!list)
+        return;
+    QString results = formatMessage(
+        LoadText(TextId::SpokenResults),
+        {lblResultK->accessibleName(), lblDiffL->accessibleName(), lblResultL->accessibleName()});
+    // Which table lacks which entry is told with the results, as the status bar shows it.
+    if (!FMissingValues.isEmpty())
+        results += QStringLiteral("; ") + FMissingValues;
+    FAnnouncer.announce(list, results);
 }
 
 void TfrmMain::cmbAuswahlEnter(QObject *Sender)
@@ -306,8 +369,28 @@ void TfrmMain::cmbAuswahlEnter(QObject *Sender)
     const auto *list = qobject_cast<TFlatComboBox *>(Sender);
     if (!list)
         return;
-    if (TStatusPanel *panel = stbMain->panel(0))
-        panel->setText(LoadText(list->Tag()));
+    FHintId = list->Tag();
+    TStatusPanel *panel = stbMain->panel(0);
+    if (panel && !showsMissingValues(*panel))
+        panel->setText(LoadText(*FHintId));
+}
+
+bool TfrmMain::showsMissingValues(const TStatusPanel &panel) const
+{
+    return !FMissingValues.isEmpty() && panel.Text() == FMissingValues;
+}
+
+void TfrmMain::showMissingValues(const QString &sentences)
+{
+    TStatusPanel *panel = stbMain->panel(0);
+    if (!panel)
+        return;
+    if (!sentences.isEmpty())
+        panel->setText(sentences);
+    else if (showsMissingValues(*panel))
+        panel->setText(FHintId ? LoadText(*FHintId) : QString());
+    // A panel made anew by a language switch shows neither; it stays empty then.
+    FMissingValues = sentences;
 }
 
 void TfrmMain::actInfoExecute(QObject * /*Sender*/)

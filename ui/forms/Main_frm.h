@@ -11,8 +11,16 @@
 // lists), reporting every failure through `showError` and going on; FormShow runs the first
 // calculation; every change of a list computes and shows the results again; closing the window by
 // any path runs FormClose, which remembers the active language and releases the Tables.
+//
+// A result the tables do not give shows the mark noValueText() instead of a number, in the
+// window as in the copied lines and on the printed sheet, and the status bar says which table
+// lacks which entry. That sentence shares the status bar's one panel with the list hints
+// (cmbAuswahlEnter) and comes first: while it applies, a list receiving the focus leaves it
+// standing, so the user never loses it unseen; once the tables give every result again, the
+// hint of the list last entered takes its place.
 
 #include "i18n/remembered_language.h"
+#include "ui/controls/accessible_announcement.h"
 #include "ui/controls/tform.h"
 #include "ui/forms/error_box.h"
 
@@ -20,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct MainTables;
 struct ResultReport;
@@ -29,6 +38,7 @@ class TFlatComboBox;
 class TLabel;
 class TMenuItem;
 class TStatusBar;
+class TStatusPanel;
 class TfrmInfo;
 
 class TfrmMain : public TForm
@@ -98,12 +108,20 @@ public slots:
 
 private:
     void keepExitMarkedInTheFileMenu();
+    // The lists' names for assistive technology, in the active language.
+    void nameListsForAssistiveTechnology();
+    // The result fields' whole lines for assistive technology, and after a user's change of a
+    // list the new results told from that list.
+    void tellResultsToAssistiveTechnology(QObject *Sender);
     qint32 startLanguage() const;
     void storeLanguage();
     void loadTables();
     void fillSelectionLists();
     struct ShownValues;
     ShownValues currentValues() const;
+    // The sentences of the values the tables do not give into the status bar (see above).
+    void showMissingValues(const QString &sentences);
+    bool showsMissingValues(const TStatusPanel &panel) const;
 
     QString FApplicationFilePath;
     ErrorPresenter FShowError;
@@ -117,6 +135,11 @@ private:
     std::function<TfrmInfo *()> FInfoWindow;
     // From the File menu's opening to the end of that turn of the event loop.
     bool FFileMenuOpening = false;
+    // The hint of the list that last received the focus, and the sentences of the values the
+    // tables do not give as the status bar last received them (empty when there are none).
+    std::optional<int> FHintId;
+    QString FMissingValues;
+    AccessibleAnnouncer FAnnouncer;
 
     TFlatComboBox *cmbDL = nullptr;
     TFlatComboBox *cmbPA = nullptr;

@@ -32,11 +32,22 @@ QString streamFormatText(int line, int column)
 
 } // namespace
 
-QString tableLoadErrorText(TableLoadFault fault, const QString &fileName)
+QString tableLoadErrorText(TableLoadFault fault, const QString &fileName, int line)
 {
-    const int textId = fault == TableLoadFault::FileMissing ? TextId::TableFileMissing
-                                                            : TextId::TableFileUnreadable;
-    return formatMessage(LoadText(textId), {fileName});
+    switch (fault) {
+    case TableLoadFault::FileMissing:
+        return formatMessage(LoadText(TextId::TableFileMissing), {fileName});
+    case TableLoadFault::FileUnreadable:
+        return formatMessage(LoadText(TextId::TableFileUnreadable), {fileName});
+    case TableLoadFault::FileEmpty:
+        return formatMessage(LoadText(TextId::TableFileEmpty), {fileName});
+    case TableLoadFault::HeaderOnly:
+        return formatMessage(LoadText(TextId::TableFileHeaderOnly), {fileName});
+    case TableLoadFault::LastLineCut:
+        return formatMessage(LoadText(TextId::TableFileCutShort),
+                             {fileName, QString::number(line)});
+    }
+    return QString();
 }
 
 QString notAnIntegerText(const QString &key)

@@ -12,9 +12,10 @@ struct DescriptionReadResult;
 // from the active module's string table here, at the moment the box is shown, so they are
 // always in the current language. Names reported from below are inserted as they are.
 
-// Text 2000 or 2001 with the table file's name: "Benötigte Datei 'DeltaL.tab' wurde nicht
-// gefunden!" in the built-in language.
-QString tableLoadErrorText(TableLoadFault fault, const QString &fileName);
+// The text of a table file's fault with the file's name: "Benötigte Datei 'DeltaL.tab' wurde
+// nicht gefunden!" in the built-in language; a last line cut short names `line` too
+// ("... ist unvollständig: Zeile 16 bricht ab!").
+QString tableLoadErrorText(TableLoadFault fault, const QString &fileName, int line = 0);
 
 // The conversion error for a language-list key that is no integer:
 // "'<key>' ist kein gültiger Integerwert" in the built-in language; the key is inserted as it is.

@@ -25,6 +25,8 @@ const QString printDrawing = QStringLiteral(":/sheet/assembly_print.png");
 // The sheet's frame in millimetres: 20 mm from the paper's edges on A4 and Letter alike.
 constexpr double sheetLeft = 20.0;
 constexpr double sheetRight = 190.0;
+// The foot of A4 and Letter alike, 20 mm above the shorter one's edge (279.4 mm).
+constexpr double sheetBottom = 259.0;
 constexpr double drawingLeft = 102.0;
 constexpr double drawingTop = 52.0;
 constexpr double drawingWidth = 88.0;
@@ -66,16 +68,18 @@ public:
     void text(double left, double top, double width, double height, const QString &text,
               double points, bool bold = false, int flags = Qt::AlignLeft | Qt::AlignVCenter)
     {
-        QFont font(sheetFamilies);
-        font.setPixelSize(qMax(1, qRound(points * millimetresPerPoint * m_scale)));
-        font.setBold(bold);
-        // Any letter spacing keeps the shaper from joining letters into ligatures ("fi"),
-        // so the texts of a PDF read back and copy letter by letter; 1/64 pixel is the
-        // least the font engine keeps.
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
-        m_painter.setFont(font);
-        m_painter.setPen(Qt::black);
+        setFont(points, bold);
         m_painter.drawText(box(left, top, width, height), flags, text);
+    }
+
+    // A text from `top` down, wrapped at `width`; the height it takes, in millimetres.
+    double paragraph(double left, double top, double width, const QString &text, double points)
+    {
+        setFont(points, false);
+        QRectF used;
+        m_painter.drawText(box(left, top, width, sheetBottom - top),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+        return used.height() / m_scale;
     }
 
     void rule(double top)
@@ -86,6 +90,19 @@ public:
     }
 
 private:
+    void setFont(double points, bool bold)
+    {
+        QFont font(sheetFamilies);
+        font.setPixelSize(qMax(1, qRound(points * millimetresPerPoint * m_scale)));
+        font.setBold(bold);
+        // Any letter spacing keeps the shaper from joining letters into ligatures ("fi"),
+        // so the texts of a PDF read back and copy letter by letter; 1/64 pixel is the
+        // least the font engine keeps.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+        m_painter.setFont(font);
+        m_painter.setPen(Qt::black);
+    }
+
     QPainter &m_painter;
     double m_scale;
 };
@@ -193,6 +210,12 @@ void paintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultS
         pen.text(columns[2], top, 44, 6, line.date, 9);
         top += 6;
     }
+
+    // What the tables do not give, in the free room below, so that everything else keeps its
+    // place: the sentences that say why a result shows the mark and no number.
+    top += 6;
+    for (const QString &sentence : sheet.report.missing)
+        top += pen.paragraph(sheetLeft, top, width, sentence, 10) + 1.5;
     painter.restore();
 }
 

@@ -63,7 +63,9 @@ ResultSheet collectResultSheet(const ResultReport &report, const MainTables *tab
 QRectF resultSheetDrawingRect(const QSizeF &drawingSize);
 
 // Paints the sheet with `painter`, whose coordinates are device pixels counted from the
-// paper's top-left corner, `dotsPerMillimetre` of them to the millimetre.
+// paper's top-left corner, `dotsPerMillimetre` of them to the millimetre. A result the tables
+// do not give shows the report's mark, and the sentences of report.missing stand below the
+// tables' versions, one paragraph each.
 void paintResultSheet(QPainter &painter, double dotsPerMillimetre, const ResultSheet &sheet);
 
 // Prints the sheet as one page on a printer or PDF writer, whatever margins it is set to;

@@ -4,6 +4,8 @@
 #include "ui/foundation/tfont.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QStringList>
 #include <QTransform>
@@ -221,13 +223,75 @@ QPointF fromDevicePixels(const QTransform &toDevice, int x, int y)
     return {upTo64th(logical.x()), upTo64th(logical.y())};
 }
 
+void drawRun(QPainter &painter, qreal extraBold, const QPointF &origin, const QString &text)
+{
+    painter.drawText(origin, text);
+    if (extraBold > 0)
+        painter.drawText(origin + QPointF(extraBold, 0), text);
+}
+
+// The device rows a line's strokes take above its baseline row and from it down, on a device
+// of the given pixel ratio, as its glyphs are hinted at that size: the scaled character cell
+// does not always hold them (the tail of a "y" at 200 %, the acute of an "Á" at 150 %).
+// Found by drawing the line once into an image of that ratio; kept per font, ratio and line.
+struct InkRows
+{
+    int above = 0;
+    int below = 0;
+};
+
+InkRows inkRows(const QFont &drawnFont, qreal devicePixelRatio, const QString &line)
+{
+    static QHash<QString, InkRows> known;
+    const QString key = drawnFont.key() + QLatin1Char('|') + QString::number(devicePixelRatio) +
+                        QLatin1Char('|') + line;
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QFontMetricsF metrics(drawnFont);
+    const int margin = qCeil(metrics.height() * devicePixelRatio);
+    const int baselineRow = 2 * margin;
+    QImage image(qCeil(metrics.horizontalAdvance(line) * devicePixelRatio) + 2 * margin, 4 * margin,
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(drawnFont);
+    painter.setPen(Qt::black);
+    const QPointF origin = fromDevicePixels(painter.deviceTransform(), margin, baselineRow);
+    drawRun(painter, extraBoldOffset(painter), origin, line);
+    painter.end();
+    InkRows rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::none_of(pixel, pixel + image.width(),
+                         [](QRgb value) { return value != qRgb(255, 255, 255); }))
+            continue;
+        rows.above = std::max(rows.above, baselineRow - y);
+        rows.below = std::max(rows.below, y + 1 - baselineRow);
+    }
+    known.insert(key, rows);
+    return rows;
+}
+
+// How many device rows a scaled box's top may lose to its letters: the acute of an "Á" may
+// reach a row above the top its box rounds to. The lines are moved down by that much.
+int deviceRowsBelowTop(const QTransform &toDevice, const QFont &drawnFont, qreal devicePixelRatio,
+                       int top, int ascent, const QString &firstLine)
+{
+    const int topRow = qRound(toDevice.map(QPointF(0, top)).y());
+    const int baselineRow = qRound(toDevice.map(QPointF(0, top + ascent)).y());
+    const InkRows ink = inkRows(drawnFont, devicePixelRatio, firstLine);
+    return std::max(0, topRow + ink.above - baselineRow);
+}
+
 // Where a line starts. At 100 % it is aligned in logical pixels. On a scaled screen it is
 // aligned in device pixels, within the device pixels its box's edges round to (as frames
 // and clips round them): a glyph is drawn from the device pixel its position falls in,
 // and aligned in logical pixels a letter at the very edge of its box could lose its outer
 // column to the box's clip, or reach into the next control.
+// `rowsDown` moves it down by whole device rows (deviceRowsBelowTop).
 QPointF lineOrigin(const QPainter &painter, const Layout &layout, const TRect &box,
-                   const QString &line, int baseline, unsigned flags)
+                   const QString &line, int baseline, unsigned flags, int rowsDown)
 {
     const QTransform toDevice = painter.deviceTransform();
     if (!layout.scaled() || toDevice.type() > QTransform::TxScale)
@@ -240,14 +304,7 @@ QPointF lineOrigin(const QPainter &painter, const Layout &layout, const TRect &b
         x = left + (right - left - span.width()) / 2 - span.from;
     else if (flags & Right)
         x = right - span.to;
-    return fromDevicePixels(toDevice, x, qRound(toDevice.map(QPointF(0, baseline)).y()));
-}
-
-void drawRun(QPainter &painter, qreal extraBold, const QPointF &origin, const QString &text)
-{
-    painter.drawText(origin, text);
-    if (extraBold > 0)
-        painter.drawText(origin + QPointF(extraBold, 0), text);
+    return fromDevicePixels(toDevice, x, qRound(toDevice.map(QPointF(0, baseline)).y()) + rowsDown);
 }
 
 // Draws a line from `origin` (on whole device pixels): each run between tabs from its tab
@@ -270,6 +327,34 @@ void drawSegments(QPainter &painter, const Layout &layout, const QPointF &origin
             break;
         start = tab + 1;
     }
+}
+
+// The height, in whole logical pixels, of a box that holds `lineCount` lines one cell apart
+// on a scaled screen, the first line's strokes at its top and the last line's at its bottom,
+// wherever within a device pixel the box's top falls (a logical pixel's edge lands on a
+// whole device pixel or between two at 150 %): at least the cells' height.
+int heightHoldingInk(const QFont &drawnFont, qreal devicePixelRatio, const FontCell &cell,
+                     const QString &firstLine, const QString &lastLine, int lineCount)
+{
+    const InkRows first = inkRows(drawnFont, devicePixelRatio, firstLine);
+    const InkRows last = inkRows(drawnFont, devicePixelRatio, lastLine);
+    const auto row = [devicePixelRatio](int logical) { return qRound(logical * devicePixelRatio); };
+    const auto holds = [&](int height) {
+        // The places a box's top can take repeat within a few logical pixels.
+        for (int top = 0; top < 8; ++top) {
+            const int rowsDown = std::max(0, row(top) + first.above - row(top + cell.ascent));
+            const int lastBaseline =
+                row(top + (lineCount - 1) * cell.height() + cell.ascent) + rowsDown;
+            const int bottom = std::min(row(top) + row(height), row(top + height));
+            if (lastBaseline + last.below > bottom)
+                return false;
+        }
+        return true;
+    };
+    int height = lineCount * cell.height();
+    while (!holds(height))
+        ++height;
+    return height;
 }
 
 } // namespace
@@ -334,9 +419,15 @@ int draw(QPainter &painter, const TRect &box, const QString &text, unsigned flag
         }
         painter.setClipRect(clip, Qt::IntersectClip);
     }
+    const QTransform toDevice = painter.deviceTransform();
+    const int rowsDown = layout.scaled() && !lines.empty() && toDevice.type() <= QTransform::TxScale
+                             ? deviceRowsBelowTop(toDevice, painter.font(), ratio, top, cell.ascent,
+                                                  lines.front().text)
+                             : 0;
     int y = top;
     for (const Line &line : lines) {
-        const QPointF origin = lineOrigin(painter, layout, box, line.text, y + cell.ascent, flags);
+        const QPointF origin =
+            lineOrigin(painter, layout, box, line.text, y + cell.ascent, flags, rowsDown);
         drawSegments(painter, layout, origin, line.text, flags);
         if (line.underline >= 0 && line.underline < line.text.size()) {
             // Draw the accelerator letter again, where it stands, with an underline under it.
@@ -363,8 +454,12 @@ TRect measure(const QFont &font, const TRect &box, const QString &text, unsigned
     int widest = 0;
     for (const Line &line : lines)
         widest = qMax(widest, layout.width(line.text));
-    return {box.left, box.top, box.left + widest,
-            box.top + int(lines.size()) * fontCell(font).height()};
+    const FontCell cell = fontCell(font);
+    int height = int(lines.size()) * cell.height();
+    if (layout.scaled() && !lines.empty())
+        height = heightHoldingInk(fontAsDrawn(font, devicePixelRatio), devicePixelRatio, cell,
+                                  lines.front().text, lines.back().text, int(lines.size()));
+    return {box.left, box.top, box.left + widest, box.top + height};
 }
 
 } // namespace TextDraw

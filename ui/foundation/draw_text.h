@@ -16,6 +16,10 @@ class QPainter;
 // by advances hinted at 100 % and scaled, so it is not exactly the scale times its width at
 // 100 %; lines are aligned in whole device pixels within the device pixels the box's edges
 // round to, and a box sized with measure() for that screen holds every stroke of its text.
+// That holds upwards and downwards too: hinted at the scaled size a letter may reach a device
+// row past the scaled character cell (the tail of a "y" at 200 %, the acute of an "Á" at
+// 150 %), so measure() makes the box that much higher, and the lines are drawn that many rows
+// lower where the first line would reach above the row the box's top rounds to.
 namespace TextDraw {
 
 enum Flag : unsigned {

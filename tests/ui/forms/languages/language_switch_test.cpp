@@ -19,6 +19,8 @@
 
 #include <functional>
 
+#include <thermexa_version.h>
+
 namespace {
 
 const QByteArray germanEnglishList = "[SPRACHEN]\n1031=Deutsch\n1033=English\n";
@@ -112,7 +114,7 @@ void expectLanguage(StartedProgram &program, bool english, const char *when)
               english ? QStringLiteral("Programming: Jürgen Wellendorf")
                       : QStringLiteral("Programmierung: Jürgen Wellendorf"));
     EXPECT_EQ(settingOf(&program.info(), QStringLiteral("lblProductVersion"), "Caption"),
-              QStringLiteral("Version: 3.3.0.0"));
+              QStringLiteral("Version: " THERMEXA_VERSION));
     program.info().hide();
 }
 

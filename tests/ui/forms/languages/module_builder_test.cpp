@@ -5,8 +5,10 @@
 #include "core/text_resources.h"
 #include "core/window_description/description_parser.h"
 #include "i18n/language_module.h"
+#include "i18n/shipped_languages.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,13 +23,13 @@ void forEachEntry(const DescriptionObject &entry,
         forEachEntry(child, visit);
 }
 
-class BuiltModuleTest : public LanguageTest, public testing::WithParamInterface<const char *>
+class BuiltModuleTest : public LanguageTest, public testing::WithParamInterface<ShippedLanguage>
 {
 };
 
 TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindowPosition)
 {
-    const QString abbreviation = QString::fromLatin1(GetParam());
+    const QString abbreviation = QString::fromLatin1(GetParam().abbreviation);
     const LanguageModuleRead read = parseLanguageModule(builtModule(abbreviation), abbreviation);
     ASSERT_TRUE(read.module) << read.error.toStdString();
     for (auto it = builtInResourceModule()->strings().cbegin();
@@ -52,8 +54,8 @@ TEST_P(BuiltModuleTest, HoldsEveryTextAndBothDescriptionsWithoutPicturesOrWindow
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BuiltModuleTest, testing::Values("DEU", "ENU", "FRA", "ITA"),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Languages, BuiltModuleTest, testing::ValuesIn(shippedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 struct BuilderFault
 {

@@ -4,13 +4,18 @@
 // translation shows them in English.
 #include "language_fixture.h"
 
+#include "i18n/shipped_languages.h"
 #include "i18n/toolkit_translation.h"
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tmenus.h"
 
+#include "support/case_name.h"
+#include "support/shipped_language_printer.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
@@ -18,6 +23,9 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +104,26 @@ QString toolkitText(const char *source)
     return QCoreApplication::translate("QPrintDialog", source);
 }
 
+// Every shipped language beside the program as the build stages it: its line in the language
+// list (followed by `moreLines`), its module and, on Windows, Qt's translation that goes with it.
+void placeShippedLanguages(const ProgramFolder &folder, const QByteArray &moreLines = {})
+{
+    QByteArray list = "[SPRACHEN]\n";
+    for (const ShippedLanguage &language : shippedLanguages()) {
+        list += QByteArray::number(language.localeIdentifier) + '=' + language.menuName + '\n';
+        copyModule(folder, QString::fromLatin1(language.abbreviation));
+#if defined(Q_OS_WIN)
+        // The toolkit's translations stand beside the Windows program.
+        if (*language.toolkitTranslation) {
+            const QString name =
+                QStringLiteral("qtbase_%1.qm").arg(QLatin1StringView(language.toolkitTranslation));
+            folder.writeFile(name, readAll(QStringLiteral(THERMEXA_MODULE_DIR "/") + name));
+        }
+#endif
+    }
+    folder.writeFile(QStringLiteral("Language.ini"), list + moreLines);
+}
+
 using ToolkitTranslationTest = LanguageTest;
 
 TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwitch)
@@ -105,19 +133,8 @@ TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwit
     // Swedish has no toolkit translation. Its module here holds the German texts, so that the
     // switch from German changes no caption of the File menu and only the key names can tell
     // the menu to measure its items again.
-    folder.writeFile(QStringLiteral("Language.ini"),
-                     "[SPRACHEN]\n1031=Deutsch\n1033=English\n1036=Français\n1040=Italiano\n"
-                     "1053=Svenska\n");
-    for (const char *abbreviation : {"DEU", "ENU", "FRA", "ITA"})
-        copyModule(folder, QString::fromLatin1(abbreviation));
+    placeShippedLanguages(folder, "1053=Svenska\n");
     copyModule(folder, QStringLiteral("DEU"), folder.moduleName(QStringLiteral("SVE")));
-#if defined(Q_OS_WIN)
-    // The toolkit's translations stand beside the Windows program.
-    for (const char *language : {"de", "fr", "it"}) {
-        const QString name = QStringLiteral("qtbase_%1.qm").arg(QLatin1StringView(language));
-        folder.writeFile(name, readAll(QStringLiteral(THERMEXA_MODULE_DIR "/") + name));
-    }
-#endif
 
     const ToolkitTexts german{"German",
                               1031,
@@ -195,6 +212,64 @@ TEST_F(ToolkitTranslationTest, PrintDialogItsQuestionsAndKeyNamesFollowEverySwit
     }
     menu->setStyle(nullptr);
 }
+
+class ShippedToolkitTranslation : public LanguageTest,
+                                  public testing::WithParamInterface<ShippedLanguage>
+{
+};
+
+// Each shipped language, chosen in the menu, puts in place the toolkit's translation its entry
+// names, read here from the file itself: the print dialog's questions and the key names come
+// from it, and they are not English (a language whose entry names none keeps them English).
+TEST_P(ShippedToolkitTranslation, ChoosingTheLanguageBringsTheTranslationItsEntryNames)
+{
+    const ShippedLanguage &language = GetParam();
+    QTranslator reference;
+    if (*language.toolkitTranslation) {
+        const QString file =
+            QStringLiteral("qtbase_%1.qm").arg(QLatin1StringView(language.toolkitTranslation));
+        const QString shipped =
+            toolkitTranslationsFolder(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa"));
+        ASSERT_TRUE(reference.load(file, shipped))
+            << file.toStdString() << " in " << shipped.toStdString();
+    }
+    const auto expected = [&](const char *context, const char *source) {
+        const QString translated = reference.translate(context, source);
+        return translated.isEmpty() ? QString::fromLatin1(source) : translated;
+    };
+
+    ProgramFolder folder;
+    folder.copyTables();
+    placeShippedLanguages(folder);
+    StartedProgram program(folder);
+    ASSERT_EQ(program.takeErrors(), QStringList());
+    // Chosen from another language, so that the choice loads the module and the translation.
+    if (program.main().CurrentLanguage() == language.localeIdentifier) {
+        const auto another = std::find_if(
+            shippedLanguages().begin(), shippedLanguages().end(), [&](const ShippedLanguage &l) {
+                return l.localeIdentifier != language.localeIdentifier;
+            });
+        ASSERT_NE(another, shippedLanguages().end());
+        program.choose(another->localeIdentifier);
+    }
+    program.choose(language.localeIdentifier);
+    ASSERT_EQ(program.takeErrors(), QStringList());
+    ASSERT_EQ(program.main().CurrentLanguage(), language.localeIdentifier);
+
+    for (const char *source : {fileExistsSource, notWritableSource}) {
+        EXPECT_EQ(toolkitText(source).toStdString(),
+                  expected("QPrintDialog", source).toStdString());
+        EXPECT_EQ(toolkitText(source) == QString::fromLatin1(source), !*language.toolkitTranslation)
+            << "English where the entry names a translation, or the other way round";
+    }
+    const QString keyName = QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText);
+    EXPECT_EQ(keyName.toStdString(),
+              (expected("QShortcut", "Ctrl") + QStringLiteral("+P")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedToolkitTranslation,
+                         testing::ValuesIn(shippedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 TEST_F(ToolkitTranslationTest, ALanguageWithoutTranslationOrWithoutNameLeavesTheToolkitEnglish)
 {

@@ -5,8 +5,10 @@
 #include "language_fixture.h"
 
 #include "core/window_description/description_parser.h"
+#include "i18n/shipped_languages.h"
 
 #include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QMetaProperty>
 
@@ -91,13 +93,13 @@ const TableText *entryOf(const TableTexts &table, const QString &component, cons
 }
 
 class TranslationTablesTest : public LanguageTest,
-                              public testing::WithParamInterface<std::pair<const char *, qint32>>
+                              public testing::WithParamInterface<ShippedLanguage>
 {
 };
 
 TEST_P(TranslationTablesTest, SwitchShowsExactlyTheTablesTexts)
 {
-    const QString abbreviation = QString::fromLatin1(GetParam().first);
+    const QString abbreviation = QString::fromLatin1(GetParam().abbreviation);
     ProgramFolder folder;
     folder.copyTables();
     copyModule(folder, QStringLiteral("DEU"));
@@ -114,7 +116,7 @@ TEST_P(TranslationTablesTest, SwitchShowsExactlyTheTablesTexts)
                             Window{&program.info(), QStringLiteral("TfrmInfo.texts")}}) {
         SCOPED_TRACE(w.table.toStdString());
         const TableTexts before = shownTexts(w.window);
-        program.main().SetLanguage(GetParam().second);
+        program.main().SetLanguage(GetParam().localeIdentifier);
         ASSERT_EQ(program.takeErrors(), QStringList());
         const TableTexts after = shownTexts(w.window);
         const TableTexts table = readTableTexts(abbreviation, w.table);
@@ -158,8 +160,7 @@ TEST_P(TranslationTablesTest, SwitchShowsExactlyTheTablesTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslationTablesTest,
-                         testing::Values(std::pair{"ENU", 1033}, std::pair{"FRA", 1036},
-                                         std::pair{"ITA", 1040}),
-                         CaseName());
+                         testing::ValuesIn(translatedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 } // namespace

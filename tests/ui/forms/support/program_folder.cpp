@@ -18,6 +18,11 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
+QByteArray sampleData(const QString &name)
+{
+    return readAll(QStringLiteral(THERMEXA_DATA_DIR "/") + name);
+}
+
 ProgramFolder::ProgramFolder(const QString &executableName) : m_executableName(executableName)
 {
     EXPECT_TRUE(m_dir.isValid()) << m_dir.errorString().toStdString();
@@ -50,7 +55,7 @@ void ProgramFolder::copyTables() const
 {
     for (const char *table : {"DeltaL.tab", "DeltaK.tab", "DeltaPA.tab"}) {
         const QString name = QString::fromLatin1(table);
-        writeFile(name, readAll(QStringLiteral(THERMEXA_DATA_DIR "/") + name));
+        writeFile(name, sampleData(name));
     }
 }
 

@@ -43,3 +43,7 @@ private:
 
 // The content of a file; a file that cannot be read is a test failure (and yields nothing).
 QByteArray readAll(const QString &path);
+
+// The content of a file of the sample data staged beside the program (data/: the tables,
+// "Language.ini").
+QByteArray sampleData(const QString &name);

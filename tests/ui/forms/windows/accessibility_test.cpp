@@ -1,10 +1,12 @@
 // What assistive technology is told about the windows: every label is a static text named by
-// its caption, every list is named by (and related to) its symbol label, and the result
-// fields read their value and say what they hold, in every language.
+// its caption, every symbol label labels its list, and the result fields read their whole
+// line and say what they hold, in every language. (What a screen reader reads of the lists:
+// screen_reader_test.cpp.)
 
 #include "window_fixture.h"
 
 #include "i18n/language_module.h"
+#include "i18n/shipped_languages.h"
 #include "ui/controls/tflat_combo_box.h"
 #include "ui/controls/tlabel.h"
 #include "ui/description/description_reader.h"
@@ -12,6 +14,7 @@
 
 #include "support/case_name.h"
 #include "support/read_result_text.h"
+#include "support/shipped_language_printer.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -42,14 +45,24 @@ struct ResultField
     const char *field;
     const char *germanDescription;
     const char *symbol; // what every language's description names
+    const char *line;   // what the name holds before the value
 };
 
 const ResultField resultFields[] = {
-    {"lblDL", "Düsenlänge L", "L"},
-    {"lblDiffL", "Längenausdehnung ΔL der Düse", "ΔL"},
-    {"lblResultK", "Luftspalt K im kalten Werkzeug", "K"},
-    {"lblResultL", "Düsenlänge L + ΔL im kalten Werkzeug", "L + ΔL"},
+    {"lblDL", "Düsenlänge L", "L", "+ L: "},
+    {"lblDiffL", "Längenausdehnung ΔL der Düse", "ΔL", "ΔL: "},
+    {"lblResultK", "Luftspalt K im kalten Werkzeug", "K", "K = "},
+    {"lblResultL", "Düsenlänge L + ΔL im kalten Werkzeug", "L + ΔL", "ΔL + L: "},
 };
+
+bool isResultField(const TLabel *label)
+{
+    for (const ResultField &r : resultFields) {
+        if (label->objectName() == QLatin1String(r.field))
+            return true;
+    }
+    return false;
+}
 
 class Accessibility : public testing::Test
 {
@@ -67,6 +80,9 @@ TEST_F(Accessibility, EveryLabelIsAStaticTextNamedByItsCaption)
         const QList<TLabel *> labels = window->findChildren<TLabel *>();
         ASSERT_GT(labels.size(), 15) << window->objectName().toStdString();
         for (TLabel *label : labels) {
+            // Named by their whole lines: ResultFieldsReadTheirWholeLineAndSayWhatTheyHold.
+            if (isResultField(label))
+                continue;
             SCOPED_TRACE(window->objectName().toStdString() + "." +
                          label->objectName().toStdString());
             QAccessibleInterface *iface = accessible(label);
@@ -78,7 +94,7 @@ TEST_F(Accessibility, EveryLabelIsAStaticTextNamedByItsCaption)
     }
 }
 
-TEST_F(Accessibility, EveryListIsNamedAndLabelledByItsSymbolLabel)
+TEST_F(Accessibility, EverySymbolLabelLabelsItsList)
 {
     StartedProgram program(folder);
     for (const LabelledList &entry : labelledLists) {
@@ -93,23 +109,15 @@ TEST_F(Accessibility, EveryListIsNamedAndLabelledByItsSymbolLabel)
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::ComboBox);
         EXPECT_EQ(accessible(label)->text(QAccessible::Name), QString::fromUtf8(entry.name));
-        // The label is the list's label; a screen reader announces the list by it.
-        bool labelledByIt = false;
-        for (const auto &relation : iface->relations(QAccessible::Label))
-            labelledByIt |= relation.first->object() == label;
-        EXPECT_TRUE(labelledByIt) << "the list has no label relation to " << entry.label;
+        // The label says which list it labels; the list names itself (screen_reader_test.cpp).
         bool labelsIt = false;
         for (const auto &relation : accessible(label)->relations(QAccessible::Labelled))
             labelsIt |= relation.first->object() == list;
         EXPECT_TRUE(labelsIt) << entry.label << " does not name the list it labels";
-#ifndef Q_OS_UNIX
-        // Where the platform takes a list's name from its label rather than its relations.
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(entry.name));
-#endif
     }
 }
 
-TEST_F(Accessibility, ResultFieldsReadTheirValueAndSayWhatTheyHold)
+TEST_F(Accessibility, ResultFieldsReadTheirWholeLineAndSayWhatTheyHold)
 {
     StartedProgram program(folder);
     ASSERT_TRUE(program.showMain());
@@ -119,7 +127,7 @@ TEST_F(Accessibility, ResultFieldsReadTheirValueAndSayWhatTheyHold)
         QAccessibleInterface *iface = accessible(field);
         ASSERT_NE(iface, nullptr);
         EXPECT_TRUE(field->Caption().endsWith(" mm")) << "calculated before";
-        EXPECT_EQ(iface->text(QAccessible::Name), field->Caption());
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(r.line) + field->Caption());
         EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(r.germanDescription));
         EXPECT_EQ(field->property("AccessibleDescription").toString(),
                   QString::fromUtf8(r.germanDescription));
@@ -188,7 +196,7 @@ TEST(LabelAccessibleName, IsTheCaptionWithoutAcceleratorMarks)
     }
 }
 
-class TranslatedDescriptions : public testing::TestWithParam<const char *>
+class TranslatedDescriptions : public testing::TestWithParam<ShippedLanguage>
 {
 };
 
@@ -197,8 +205,8 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     ProgramFolder folder;
     folder.copyTables();
     StartedProgram program(folder);
-    QFile built(
-        QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.%1").arg(QString::fromLatin1(GetParam())));
+    QFile built(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.%1")
+                    .arg(QString::fromLatin1(GetParam().abbreviation)));
     ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << built.fileName().toStdString();
     const LanguageModuleRead module = parseLanguageModule(built.readAll(), built.fileName());
     ASSERT_TRUE(module.module) << module.error.toStdString();
@@ -222,7 +230,8 @@ TEST_P(TranslatedDescriptions, ModulesTranslateTheResultFieldDescriptions)
     EXPECT_EQ(descriptions.size(), 4) << "two fields described alike";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions, testing::Values("ENU", "FRA", "ITA"),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDescriptions,
+                         testing::ValuesIn(translatedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 } // namespace

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thermexa_version.h>
+
 namespace {
 
 enum class Fit { Fixed, LeftEdge, RightEdge };
@@ -189,7 +191,7 @@ TEST_P(InfoWindowTexts, OpeningFillsNameVersionCreditAndTableColumns)
                 shown.append(caption(info, name));
             clickOk(program);
         });
-        EXPECT_EQ(shown, QStringList({LoadText(TextId::ProductName), "Version: 3.3.0.0",
+        EXPECT_EQ(shown, QStringList({LoadText(TextId::ProductName), "Version: " THERMEXA_VERSION,
                                       LoadText(TextId::CreditLine), c.version[0], c.version[1],
                                       c.version[2], c.date[0], c.date[1], c.date[2]}));
     }

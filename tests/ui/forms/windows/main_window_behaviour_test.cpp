@@ -191,7 +191,7 @@ TEST_F(MainWindowBehaviour, EachListOpensBelowItsFieldWithAtMostEightEntries)
     cmbDL->hidePopup();
 }
 
-TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsZeros)
+TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsTheMarkNotZeros)
 {
     ProgramFolder emptyFolder;
     StartedProgram program(emptyFolder);
@@ -210,7 +210,7 @@ TEST(MainWindowWithoutTables, ReportsEachFileInOrderAndShowsZeros)
         EXPECT_EQ(list->Text(), QString());
     }
     ASSERT_TRUE(program.showMain());
-    EXPECT_EQ(shownResults(program.main()), QStringList(4, QStringLiteral("0,000 mm")));
+    EXPECT_EQ(shownResults(program.main()), QStringList(4, QStringLiteral("– – – mm")));
 }
 
 TEST(MainWindowWithoutTables, ATableFileThatCannotBeReadIsReportedAsUnreadable)

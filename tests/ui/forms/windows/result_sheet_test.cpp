@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <thermexa_version.h>
+
 namespace {
 
 // Where the sheet promises its drawing, in millimetres from the paper's top-left corner.
@@ -62,7 +64,7 @@ Language german()
             1031,
             nullptr,
             {"Thermexa",
-             "Version 3.3.0.0",
+             "Version " THERMEXA_VERSION,
              "Ergebnisblatt",
              "Gedruckt am",
              "Auswahl",
@@ -97,7 +99,7 @@ Language english()
             1033,
             "ENU",
             {"Thermexa",
-             "Version 3.3.0.0",
+             "Version " THERMEXA_VERSION,
              "Result sheet",
              "Printed on",
              "Selection",
@@ -585,6 +587,53 @@ TEST_F(ResultSheetPrinting, CtrlPOpensThePrintDialogAndCancelWritesNothing)
     EXPECT_EQ(QDir(QFileInfo(folder.applicationFilePath()).path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               filesBefore);
+}
+#endif
+
+#if !defined(Q_OS_WIN)
+TEST_F(ResultSheetPrinting, AResultTheTablesDoNotGivePrintsAsTheMarkWithItsSentenceNoNumber)
+{
+    // The nozzle-length table cut in the row of L 63 and ØD 2.0, before the cell of 300 °C.
+    folder.writeFile(QStringLiteral("DeltaL.tab"),
+                     sampleData(QStringLiteral("DeltaL.tab")).first(1000));
+    StartedProgram program(folder);
+    program.takeErrors(); // the box of the cut file
+    ASSERT_TRUE(program.showMain());
+    chooseEntry(program.main(), "cmbDL", "63");
+    chooseEntry(program.main(), "cmbAP", "2.0");
+    chooseEntry(program.main(), "cmbTD", "300");
+
+    QTemporaryDir output;
+    const QString pdf = output.filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    program.main().printResultSheetTo(printer);
+    ASSERT_EQ(program.takeErrors(), QStringList());
+    const QStringList lines =
+        QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                   QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}))
+            .split(u'\n');
+    const auto line = [&lines](const QString &start) {
+        for (const QString &l : lines) {
+            if (l.simplified().startsWith(start))
+                return l.simplified();
+        }
+        return QStringLiteral("<no line starting with %1>").arg(start);
+    };
+    // The result lines: K and L as the tables give them, ΔL and L + ΔL marked.
+    EXPECT_EQ(line(QStringLiteral("K ")), QStringLiteral("K 0,069 mm"));
+    EXPECT_EQ(line(QStringLiteral("ΔL ")), QStringLiteral("ΔL – – – mm"));
+    EXPECT_EQ(line(QStringLiteral("L 63")), QStringLiteral("L 63,000 mm"));
+    EXPECT_EQ(line(QStringLiteral("L + ΔL ")), QStringLiteral("L + ΔL – – – mm"));
+    // The sentence, and no invented number: 63,000 is L alone, never L + ΔL.
+    const QString text = lines.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("DeltaL.tab: kein Wert für L 63, ØD 2.0, T 300 °C")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("63,000")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(^|[^0-9])0,000"))))
+        << text.toStdString();
 }
 #endif
 

@@ -1,5 +1,5 @@
 // Every text of both windows shows whole on a real X server, at the screen scale this run
-// has (QT_SCALE_FACTOR 1, 1.5 or 2, see CMakeLists.txt), in each of the four languages.
+// has (QT_SCALE_FACTOR 1, 1.5 or 2, see CMakeLists.txt), in each shipped language.
 //
 // Each text a control draws is read from the control's own painting and drawn again without
 // any clipping; every pixel it inks must show on the screen in the text's colour. A box
@@ -9,9 +9,13 @@
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
+#include "i18n/shipped_languages.h"
 #include "ui/controls/tform.h"
 #include "ui/controls/tlabel.h"
 #include "ui/foundation/control_settings.h"
+
+#include "support/case_name.h"
+#include "support/shipped_language_printer.h"
 
 #include <QScreen>
 #include <QTest>
@@ -20,14 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Language
-{
-    const char *abbreviation;
-    qint32 lcid;
-};
-
-const Language languages[] = {{"DEU", 1031}, {"ENU", 1033}, {"FRA", 1036}, {"ITA", 1040}};
 
 // The window as the X server shows it, in device pixels.
 QImage onScreen(QWidget *window)
@@ -96,7 +92,7 @@ WindowCheck checkTexts(QWidget *window)
     return check;
 }
 
-class TextsWhole : public testing::TestWithParam<Language>
+class TextsWhole : public testing::TestWithParam<ShippedLanguage>
 {
 };
 
@@ -106,17 +102,17 @@ TEST_P(TextsWhole, EveryTextOfBothWindowsShowsWhole)
     folder.copyTables();
     folder.writeFile(QStringLiteral("Language.ini"),
                      readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Language.ini")));
-    for (const Language &language : languages) {
+    for (const ShippedLanguage &language : shippedLanguages()) {
         const QString abbreviation = QString::fromLatin1(language.abbreviation);
         folder.writeFile(folder.moduleName(abbreviation),
                          readAll(QStringLiteral(THERMEXA_MODULE_DIR "/Thermexa.") + abbreviation));
     }
     StartedProgram program(folder);
-    program.main().SetLanguage(GetParam().lcid);
+    program.main().SetLanguage(GetParam().localeIdentifier);
     program.main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.main()));
     EXPECT_EQ(program.errors(), QStringList());
-    EXPECT_EQ(program.main().CurrentLanguage(), GetParam().lcid);
+    EXPECT_EQ(program.main().CurrentLanguage(), GetParam().localeIdentifier);
 
     const WindowCheck main = checkTexts(&program.main());
     EXPECT_EQ(main.cut, QStringList()) << "in the main window";
@@ -133,10 +129,8 @@ TEST_P(TextsWhole, EveryTextOfBothWindowsShowsWhole)
     program.info().hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsWhole, testing::ValuesIn(languages),
-                         [](const testing::TestParamInfo<Language> &info) {
-                             return std::string(info.param.abbreviation);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TextsWhole, testing::ValuesIn(shippedLanguages()),
+                         CaseNameBy<&ShippedLanguage::abbreviation>());
 
 // The check itself: a label too narrow for its text ("mm" in 12 pixels) is found cut; the
 // same label sized to its text shows it whole.
@@ -163,6 +157,35 @@ TEST(TextCheck, FindsALabelTooNarrowForItsTextAndPassesOneSizedToIt)
     EXPECT_TRUE(check.cut.first().startsWith(QStringLiteral("narrow \"mm\"")))
         << check.cut.first().toStdString();
     EXPECT_EQ(check.texts, 2);
+}
+
+// Auto-sized labels hold the strokes that hinting at the scaled size puts beyond the scaled
+// character cell (the tail of a "y" at 200 %, the acute of an "Á" at 150 %), wherever they
+// stand: at every logical row, so that at 150 % both ways a box's top can round are met.
+TEST(TextCheck, AutoSizedLabelsHoldTheirTailsAndAccentsAtEveryPlace)
+{
+    TForm window;
+    window.setClientWidth(260);
+    window.setClientHeight(80);
+    for (int row = 0; row < 4; ++row) {
+        for (const bool bold : {false, true}) {
+            auto *label = new TLabel(window.clientArea());
+            label->setObjectName(QStringLiteral("row%1%2").arg(row).arg(bold ? "bold" : ""));
+            label->setParentFont(false);
+            label->Font()->setName(QStringLiteral("Tahoma"));
+            label->Font()->setHeight(-11);
+            label->Font()->setStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
+            label->setBounds(bold ? 130 : 10, 10 + 15 * row, 10, 13);
+            label->setCaption(QStringLiteral("Ángulo, Długość dyszy"));
+        }
+    }
+    window.loaded();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const WindowCheck check = checkTexts(&window);
+    EXPECT_EQ(check.cut, QStringList());
+    EXPECT_GE(check.texts, 8) << "every label draws its caption";
 }
 
 } // namespace

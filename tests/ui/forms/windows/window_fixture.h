@@ -20,3 +20,8 @@ QImage grabClient(TForm &window);
 
 // The text of the status bar's first panel.
 QString statusText(const TfrmMain &window);
+
+// Chooses the entry `text` of the list `name` as the user does, with the arrow keys of the
+// closed list: each step is a change of the list, and the window is told of it. A list without
+// that entry is a test failure.
+void chooseEntry(TfrmMain &window, const char *name, const char *text);
