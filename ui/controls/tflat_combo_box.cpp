@@ -151,8 +151,10 @@ void TFlatComboBox::setItemIndex(int index)
 
 bool TFlatComboBox::holdsChoices() const
 {
-    // A screen reader that listens already hears the chosen entry from QComboBox.
-    return kChoosingBuildsOpenedList && !m_popupPrepared && !QAccessible::isActive();
+    // Once the opened list exists, holding saves nothing; a screen reader that listens hears
+    // the chosen entry from QComboBox.
+    return kChoosingBuildsOpenedList && !QAccessible::isActive() &&
+           findChild<QAbstractItemView *>() == nullptr;
 }
 
 void TFlatComboBox::handOverHeldChoice()
