@@ -2,7 +2,8 @@
 # Runs inside a throw-away Debian root (tools/package-test.sh starts it there):
 #   1. builds the Debian package with ./dev package (tests and benchmarks not built), then
 #      removes what only building needed; or, with --built DIR, takes the package built
-#      elsewhere (DIR/thermexa_*_amd64.deb) and the staged files it was built from (DIR/stage);
+#      elsewhere (DIR/thermexa_*_amd64.deb) and the staged files it was built from (DIR/stage,
+#      with the build's generated/languages/ beside it, as in a build folder);
 #   2. checks that neither the program's libraries nor its fonts or the toolkit's
 #      translations are installed, so that installing must bring them from Debian through
 #      the package's dependencies;

@@ -45,7 +45,11 @@ carried=$scratch/carried
 mkdir "$carried"
 built=$(echo "$scratch"/fresh-run.*/root/home/user/project/build/release)
 cp "$built"/thermexa_*_amd64.deb "$carried"/
+# The staged files, and beside them the build's list of shipped languages that the
+# end-to-end harness reads from there.
 cp -a "$built/stage" "$carried/stage"
+mkdir -p "$carried/generated"
+cp -a "$built/generated/languages" "$carried/generated/languages"
 $sudo rm -rf --one-file-system "$scratch"/fresh-run.*
 
 started=$SECONDS
