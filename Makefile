@@ -5,7 +5,9 @@
 #                 among them), then every fuzz harness over its corpus and for FUZZ_CHECK_SECONDS
 #                 (20 s) each
 #   package       builds build/release/thermexa_<version>_amd64.deb and checks it with lintian
-#   package-test  in a pristine Debian 12 root: builds, installs, starts and removes the package
+#   package-test  builds the package in a pristine Debian 12 root, installs, starts and removes
+#                 it there and then in a pristine Debian 13 root
+#   test-debian13 runs `./dev test` from a clean clone of HEAD in a pristine Debian 13 root
 #   fuzz          runs each fuzz harness for SECONDS (600), one after the other
 #   windows       builds the Windows toolchain once (tools/windows/build-toolchain.sh), then the
 #                 Windows program, its MSI and its portable zip into build/windows
@@ -24,8 +26,8 @@ JOBS ?= $(shell nproc)
 SECONDS ?= 600
 FUZZ_CHECK_SECONDS ?= 20
 
-.PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test bench clean \
-        windows-deps windows-toolchain windows windows-test linux-program
+.PHONY: run test deps package-deps build ci-build fuzz-build fuzz package package-test \
+        test-debian13 bench clean windows-deps windows-toolchain windows windows-test linux-program
 
 deps:
 	@tools/install-deps.sh
@@ -66,6 +68,9 @@ package: package-deps build
 
 package-test:
 	@tools/package-test.sh
+
+test-debian13:
+	@tools/test-debian13.sh $(JOBS)
 
 bench: build
 	@tools/run-benchmarks.sh $(BUILD_DIR)

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The package install test, on a pristine Debian 12 root: tools/package-test.sh
+# The package install test, on pristine Debian 12 and Debian 13 roots: tools/package-test.sh
 #
-# Takes a new copy of a minimal Debian 12 root from the harness in ../shared/tools/fresh (or
-# $FRESH_TOOLS; the root is made and cached on first use), clones this repository's committed
-# HEAD into it and runs tools/package-install-test.sh there: build the package, install it
-# with apt, start it, remove it. Nothing is installed on this machine itself. Needs root or
-# sudo (chroot); takes minutes.
+# Takes new copies of minimal Debian roots from the harness in ../shared/tools/fresh (or
+# $FRESH_TOOLS; each root is made and cached on first use), clones this repository's committed
+# HEAD into them and runs tools/package-install-test.sh there:
+#   1. on Debian 12: build the package with apt's help, install it, start it, remove it;
+#   2. on Debian 13: install that same package, start it, remove it.
+# The package is built on Debian 12, the oldest release it supports: one built on Debian 13
+# asks for libraries of Debian 13's versions and does not install on Debian 12, while Debian
+# 13 provides what the Debian 12 package asks for (libqt6core6 through libqt6core6t64).
+# Nothing is installed on this machine itself. Needs root or sudo (chroot); takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fresh=${FRESH_TOOLS:-../shared/tools/fresh}
@@ -13,17 +17,43 @@ if [ ! -x "$fresh/fresh-run" ]; then
     echo "$0: no pristine-root harness at $fresh (set FRESH_TOOLS)" >&2
     exit 1
 fi
+fresh=$(cd "$fresh" && pwd)
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-if [ ! -f "${FRESH_CACHE:-/var/tmp/fresh-cache}/bookworm-root.tar.zst" ]; then
-    $sudo "$fresh/make-root"
-fi
+for suite in bookworm trixie; do
+    if [ ! -f "${FRESH_CACHE:-/var/tmp/fresh-cache}/$suite-root.tar.zst" ]; then
+        $sudo "$fresh/make-root" --suite "$suite"
+    fi
+done
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-    echo "package-test: uncommitted changes are not part of this test (the root gets HEAD)"
+    echo "package-test: uncommitted changes are not part of this test (the roots get HEAD)"
 fi
+# The Debian 12 root is kept after its run (in a folder of this test's own) so that the
+# package and the staged files it was built from can be taken to the Debian 13 root.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/thermexa-package-test.XXXXXX")
+cleanup() { $sudo rm -rf --one-file-system "$scratch"; }
+trap cleanup EXIT
+
 started=$SECONDS
 status=0
-$sudo "$fresh/fresh-run" --timeout 5400 --tail 60 . -- \
+$sudo env FRESH_TMP="$scratch" "$fresh/fresh-run" --keep --timeout 5400 --tail 60 . -- \
     bash tools/package-install-test.sh --throwaway-machine || status=$?
-echo "package-test: $((SECONDS - started)) s on the pristine root, exit code $status"
+echo "package-test: Debian 12: $((SECONDS - started)) s, exit code $status"
+[ "$status" -eq 0 ] || exit "$status"
+
+carried=$scratch/carried
+mkdir "$carried"
+built=$(echo "$scratch"/fresh-run.*/root/home/user/project/build/release)
+cp "$built"/thermexa_*_amd64.deb "$carried"/
+# The staged files, and beside them the build's list of shipped languages that the
+# end-to-end harness reads from there.
+cp -a "$built/stage" "$carried/stage"
+mkdir -p "$carried/generated"
+cp -a "$built/generated/languages" "$carried/generated/languages"
+$sudo rm -rf --one-file-system "$scratch"/fresh-run.*
+
+started=$SECONDS
+$sudo "$fresh/fresh-run" --suite trixie --shared "$carried" --timeout 3600 --tail 60 . -- \
+    bash tools/package-install-test.sh --throwaway-machine --built /home/user/shared || status=$?
+echo "package-test: Debian 13, the package built on Debian 12: $((SECONDS - started)) s, exit code $status"
 exit "$status"

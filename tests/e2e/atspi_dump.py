@@ -2,8 +2,13 @@
 
 Usage: atspi_dump.py <pid>. Runs in its own process, so that it connects to the session bus
 named in its environment (each test has its own bus). Waits until the application has
-registered and shows at least one window. Each node: role, name, description, states,
-relations ([relation type, [target names]]), extents (screen x, y, width, height), children.
+registered and shows at least one window. Each node: role, role_name, name, description,
+states, relations ([relation type, [targets' role and name]]), extents (screen x, y, width,
+height), children.
+
+A role is given by its number (pyatspi.ROLE_*, Atspi.Role), which every release keeps; the name
+at-spi2-core gives it is for messages only, as it changes between releases (a push button is
+"push button" up to at-spi2-core 2.54 and "button" from 2.56 on).
 """
 
 import json
@@ -15,7 +20,8 @@ import pyatspi
 
 def describe(accessible, depth=0):
     node = {
-        "role": accessible.getRoleName(),
+        "role": int(accessible.getRole()),
+        "role_name": accessible.getRoleName(),
         "name": accessible.name or "",
         "description": accessible.description or "",
         "states": sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates()),
@@ -27,7 +33,7 @@ def describe(accessible, depth=0):
         targets = [relation.getTarget(i) for i in range(relation.getNTargets())]
         node["relations"].append([
             pyatspi.relationToString(relation.getRelationType()),
-            [{"role": t.getRoleName(), "name": t.name or ""} for t in targets if t is not None],
+            [{"role": int(t.getRole()), "name": t.name or ""} for t in targets if t is not None],
         ])
     try:
         box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -19,6 +19,7 @@ import unittest
 from io import BytesIO
 from pathlib import Path
 
+import pyatspi
 from PIL import Image
 
 HERE = Path(__file__).resolve().parent
@@ -404,7 +405,11 @@ class ThermexaSession:
     # -- accessibility -------------------------------------------------------------------------
 
     def accessibility_tree(self, timeout=15):
-        """The program's accessibility tree as nested dictionaries (see atspi_dump.py)."""
+        """The program's accessibility tree as nested dictionaries (see atspi_dump.py).
+
+        Compare a node's "role" with pyatspi's role numbers (pyatspi.ROLE_LABEL), never its
+        "role_name": at-spi2-core renames roles between releases.
+        """
         if not self.accessibility:
             raise RuntimeError("session started without the accessibility bus")
         result = self.x([SYSTEM_PYTHON, str(ATSPI_DUMP), str(self.program.pid)],
@@ -434,15 +439,17 @@ def walk(node):
 
 def label_names(tree):
     """The texts of every label in an accessibility tree."""
-    return {n["name"] for n in walk(tree) if n["role"] == "label"}
+    return {n["name"] for n in walk(tree) if n["role"] == pyatspi.ROLE_LABEL}
 
 
 def open_alerts(tree):
     """(title, [label texts]) of every message box the program shows."""
     alerts = []
     for node in walk(tree):
-        if node["role"] in ("alert", "dialog") and "visible" in node["states"]:
-            labels = [n["name"] for n in walk(node) if n["role"] == "label" and n["name"]]
+        if (node["role"] in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+                and "visible" in node["states"]):
+            labels = [n["name"] for n in walk(node)
+                      if n["role"] == pyatspi.ROLE_LABEL and n["name"]]
             alerts.append((node["name"], labels))
     return alerts
 
@@ -459,7 +466,7 @@ def result_names(tree):
     """The values of the result fields in tree order: numbers with a unit, or NO_VALUE where a
     field shows the mark of a value the tables do not give."""
     values = [match.group(1) for n in walk(tree)
-              if n["role"] == "label" and (match := RESULT_NAME.match(n["name"]))]
+              if n["role"] == pyatspi.ROLE_LABEL and (match := RESULT_NAME.match(n["name"]))]
     return [NO_VALUE if value == SPOKEN_NO_VALUE else value for value in values]
 
 

@@ -5,6 +5,8 @@ layout), so a label with the right text in the wrong place, or a list labelled b
 wrong symbol, fails.
 """
 
+import pyatspi
+
 import harness
 
 # (text, left, top) of every label of the main window with a fixed text, client coordinates.
@@ -59,7 +61,7 @@ class Accessibility(harness.ThermexaTestCase):
         self.nodes = list(harness.walk(self.tree))
 
     def test_windows_are_announced_as_a_frame_and_a_dialog(self):
-        self.assertEqual(windows(self.tree), [("frame", " Thermexa")],
+        self.assertEqual(windows(self.tree), [(pyatspi.ROLE_FRAME, " Thermexa")],
                          "the main window should be a frame named by its caption")
         self.session.chord("alt", "f")  # the "In&fo" button
         self.session.find_window("Thermexa - Information")
@@ -70,7 +72,8 @@ class Accessibility(harness.ThermexaTestCase):
 
         shown = harness.wait_until(both_windows, timeout=10,
                                    what="the information window on the accessibility bus")
-        self.assertEqual(shown, [("dialog", "Thermexa - Information"), ("frame", " Thermexa")],
+        self.assertEqual(shown, [(pyatspi.ROLE_DIALOG, "Thermexa - Information"),
+                                 (pyatspi.ROLE_FRAME, " Thermexa")],
                          "the information window should be a dialog named by its caption")
 
     def at(self, role, left, top):
@@ -98,15 +101,16 @@ class Accessibility(harness.ThermexaTestCase):
     def test_every_label_is_a_label_named_by_its_text(self):
         for text, left, top in FIXED_LABELS:
             with self.subTest(label=text, at=(left, top)):
-                names = [normalise(n["name"]) for n in self.covering("label", left, top)]
+                names = [normalise(n["name"]) for n in self.covering(pyatspi.ROLE_LABEL, left, top)]
                 self.assertEqual(names, [text], f"label at ({left}, {top})")
-        roles = {n["role"] for n in self.nodes if n["role"] in ("text", "static", "paragraph")}
-        self.assertEqual(roles, set(), "texts exposed with another role than label")
+        other = {n["role_name"] for n in self.nodes
+                 if n["role"] in (pyatspi.ROLE_TEXT, pyatspi.ROLE_STATIC, pyatspi.ROLE_PARAGRAPH)}
+        self.assertEqual(other, set(), "texts exposed with another role than label")
 
     def test_every_list_is_named_by_its_heading_and_symbol(self):
         for name, left, top, symbol, heard in LISTS:
             with self.subTest(list=name):
-                combos = self.at("combo box", left, top)
+                combos = self.at(pyatspi.ROLE_COMBO_BOX, left, top)
                 self.assertEqual(len(combos), 1,
                                  f"{name}: one combo box expected at ({left}, {top})")
                 self.assertEqual(combos[0]["name"], heard, f"{name}: name")
@@ -115,24 +119,26 @@ class Accessibility(harness.ThermexaTestCase):
                                if kind == "labelled by" for t in targets]
                 self.assertEqual(labelled_by, [], f"{name} should name itself")
                 symbol_labels = [n for n in self.nodes
-                                 if n["role"] == "label" and n["name"] == symbol
+                                 if n["role"] == pyatspi.ROLE_LABEL and n["name"] == symbol
                                  and any(kind == "label for" for kind, _ in n["relations"])]
                 self.assertEqual(len(symbol_labels), 1,
                                  f"{symbol!r} should be the label for {name}")
 
     def test_focus_starts_on_the_nozzle_length_list(self):
-        focused = [n for n in self.nodes if n["role"] == "combo box" and "focused" in n["states"]]
-        self.assertEqual([self.at("combo box", 49, 30)[0]["name"]], [n["name"] for n in focused],
+        focused = [n for n in self.nodes
+                   if n["role"] == pyatspi.ROLE_COMBO_BOX and "focused" in n["states"]]
+        self.assertEqual([self.at(pyatspi.ROLE_COMBO_BOX, 49, 30)[0]["name"]],
+                         [n["name"] for n in focused],
                          "cmbDL should hold the focus right after start")
         self.assertEqual(len(focused), 1)
-        buttons = sorted(n["name"] for n in self.nodes if n["role"] == "push button")
+        buttons = sorted(n["name"] for n in self.nodes if n["role"] == pyatspi.ROLE_PUSH_BUTTON)
         self.assertEqual(buttons, ["Beenden", "Info"], "speed buttons named by their captions")
 
     def test_result_fields_tell_what_they_hold(self):
         descriptions = {}
         for field, right, top, symbol, absent, line in RESULTS:
             with self.subTest(field=field):
-                labels = self.ending_at("label", right, top)
+                labels = self.ending_at(pyatspi.ROLE_LABEL, right, top)
                 self.assertEqual(len(labels), 1, f"{field}: one label ending at x {right}, y {top}")
                 label = labels[0]
                 self.assertEqual(label["name"], line + harness.FIRST_RESULTS[symbol],

@@ -1,6 +1,8 @@
 """Start-up with table files missing: one error box per file, in file order, each centred on
 the screen, and then the main window centred as after a clean start."""
 
+import pyatspi
+
 import harness
 
 
@@ -30,10 +32,11 @@ class MissingTables(harness.ThermexaTestCase):
         self.assertEqual(session.x(["xdotool", "search", "--onlyvisible", "--name", "^Fehler$"],
                                    check=False).stdout, "", "a fourth error box is showing")
         tree = session.accessibility_tree()
-        combos = [n for n in harness.walk(tree) if n["role"] == "combo box"]
+        combos = [n for n in harness.walk(tree) if n["role"] == pyatspi.ROLE_COMBO_BOX]
         self.assertEqual(len(combos), 5, "five lists expected")
         for combo in combos:
-            entries = [n["name"] for n in harness.walk(combo) if n["role"] == "list item"]
+            entries = [n["name"] for n in harness.walk(combo)
+                       if n["role"] == pyatspi.ROLE_LIST_ITEM]
             self.assertEqual(entries, [], "every list stays empty without its table")
             # No entry chosen: the name is empty or, for a labelled list, its label's text.
             self.assertFalse(any(c.isdigit() for c in combo["name"]),

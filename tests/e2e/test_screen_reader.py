@@ -12,6 +12,8 @@ import re
 import sys
 import unittest
 
+import pyatspi
+
 import harness
 import screen_reader
 
@@ -68,7 +70,7 @@ class ScreenReader(harness.ThermexaTestCase):
         names = {}
         for node in harness.walk(self.session.accessibility_tree()):
             match = re.match(r"^(K = |ΔL: |ΔL \+ L: )\d", node["name"])
-            if node["role"] == "label" and match:
+            if node["role"] == pyatspi.ROLE_LABEL and match:
                 names[match.group(1)] = node["name"]
         return names
 

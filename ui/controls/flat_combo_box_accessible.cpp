@@ -53,7 +53,7 @@ public:
             return s;
         }
         s.selectable = true;
-        s.selected = m_index == m_list->currentIndex();
+        s.selected = m_index == m_list->ItemIndex();
         s.invisible = !m_list->isPopupOpen();
         return s;
     }
@@ -102,7 +102,7 @@ public:
             return list()->accessibleName().isEmpty() ? QAccessibleWidget::text(t)
                                                       : list()->accessibleName();
         case QAccessible::Value:
-            return list()->currentText();
+            return list()->Text();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -182,13 +182,13 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = list()->currentText();
+        const QString shown = list()->Text();
         if (endOffset < 0 || endOffset > shown.size())
             endOffset = int(shown.size());
         startOffset = qBound(0, startOffset, endOffset);
         return shown.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(list()->currentText().size()); }
+    int characterCount() const override { return int(list()->Text().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -200,10 +200,10 @@ public:
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // The chosen entry is the one selected; choosing goes through the list itself.
-    int selectedItemCount() const override { return list()->currentIndex() >= 0 ? 1 : 0; }
+    int selectedItemCount() const override { return list()->ItemIndex() >= 0 ? 1 : 0; }
     QList<QAccessibleInterface *> selectedItems() const override
     {
-        if (QAccessibleInterface *chosen = child(list()->currentIndex()))
+        if (QAccessibleInterface *chosen = child(list()->ItemIndex()))
             return {chosen};
         return {};
     }

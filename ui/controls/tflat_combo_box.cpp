@@ -9,11 +9,18 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace {
+
+// Qt 6.8 selects the new current entry in the opened list whenever the current index changes,
+// and builds that list for it; Qt 6.4 leaves the list alone until it opens (the releases
+// between them are not built with here). Where choosing builds the list, the lists hold the
+// choices made while the window is read, so that start-up builds none of them.
+constexpr bool kChoosingBuildsOpenedList = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // Entries of the opened list, ItemHeight pixels high each, drawn as the classic desktop
 // draws them: the text in the list's font, the chosen entry in the selection colours.
@@ -60,6 +67,10 @@ TFlatComboBox::TFlatComboBox(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setColor(Colors::clWindow);
     setMaxVisibleItems(8);
+    // Filled lists choose nothing by themselves: without a placeholder QComboBox chooses the
+    // first entry of a list that was empty, and with it builds the opened list on Qt 6.8. The
+    // placeholder itself never shows: paintEvent draws the field.
+    setPlaceholderText(QStringLiteral(" "));
     // The opened list takes over the list's palette: its frame is drawn in the window-text
     // colour (black), its area in the window colour.
     setPalette(classicPalette(palette()));
@@ -73,6 +84,8 @@ void TFlatComboBox::preparePopup()
     if (m_popupPrepared)
         return;
     m_popupPrepared = true;
+    // The opened list shows QComboBox's current entry as chosen.
+    handOverHeldChoice();
     QAbstractItemView *list = view();
     // What QComboBox gives the opened list on a font change, given once to the new one.
     list->window()->setFont(font());
@@ -105,19 +118,68 @@ QStringList TFlatComboBox::Items() const
 
 void TFlatComboBox::setItems(const QStringList &items)
 {
+    m_heldChoice.reset();
     clear();
     addItems(items);
-    QComboBox::setCurrentIndex(-1);
     m_committedIndex = -1;
     update();
+}
+
+int TFlatComboBox::ItemIndex() const
+{
+    return m_heldChoice ? *m_heldChoice : currentIndex();
+}
+
+QString TFlatComboBox::Text() const
+{
+    return m_heldChoice ? itemText(*m_heldChoice) : currentText();
 }
 
 void TFlatComboBox::setItemIndex(int index)
 {
     if (index < -1 || index >= count())
         index = -1;
-    QComboBox::setCurrentIndex(index);
     m_committedIndex = index;
+    if (holdsChoices()) {
+        m_heldChoice = index;
+        update();
+        return;
+    }
+    m_heldChoice.reset();
+    QComboBox::setCurrentIndex(index);
+}
+
+bool TFlatComboBox::holdsChoices() const
+{
+    // Once the opened list exists, holding saves nothing; a screen reader that listens hears
+    // the chosen entry from QComboBox.
+    return kChoosingBuildsOpenedList && !QAccessible::isActive() &&
+           findChild<QAbstractItemView *>() == nullptr;
+}
+
+void TFlatComboBox::handOverHeldChoice()
+{
+    if (!m_heldChoice)
+        return;
+    const int index = *m_heldChoice;
+    m_heldChoice.reset();
+    QComboBox::setCurrentIndex(index);
+}
+
+TFlatComboBox::AccessibilityWatch::AccessibilityWatch(TFlatComboBox *list) : m_list(list)
+{
+    QAccessible::installActivationObserver(this);
+}
+
+TFlatComboBox::AccessibilityWatch::~AccessibilityWatch()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void TFlatComboBox::AccessibilityWatch::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        m_list->handOverHeldChoice();
 }
 
 void TFlatComboBox::setItemHeight(int height)
@@ -200,7 +262,16 @@ void TFlatComboBox::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
+    // QComboBox steps on from its own current entry.
+    handOverHeldChoice();
     QComboBox::wheelEvent(event);
+}
+
+void TFlatComboBox::keyPressEvent(QKeyEvent *event)
+{
+    // QComboBox steps and searches from its own current entry.
+    handOverHeldChoice();
+    QComboBox::keyPressEvent(event);
 }
 
 void TFlatComboBox::focusInEvent(QFocusEvent *event)
@@ -250,6 +321,6 @@ void TFlatComboBox::paintEvent(QPaintEvent *)
         painter.fillRect(field, Colors::clHighlight.toQColor());
     painter.setFont(Font()->toQFont());
     painter.setPen(selected ? Colors::clHighlightText.toQColor() : Font()->textColor());
-    TextDraw::draw(painter, TRect::fromQRect(field).inset(1, 0, 1, 0), currentText(),
+    TextDraw::draw(painter, TRect::fromQRect(field).inset(1, 0, 1, 0), Text(),
                    TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix);
 }

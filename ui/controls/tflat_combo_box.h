@@ -2,7 +2,10 @@
 
 #include "ui/foundation/control_settings.h"
 
+#include <QAccessible>
 #include <QComboBox>
+
+#include <optional>
 
 // A flat, list-only drop-down list: a field in Color with a one-pixel ColorBorder frame
 // and an 11-pixel arrow button at the right, filled ColorArrowBackground, framed in
@@ -16,7 +19,10 @@
 // becomes the window's active control (by click, Tab, or the window's first activation).
 // The mouse wheel steps through the entries of the list that has the focus only; over any
 // other list it changes nothing. The opened list's window is built when the list first
-// opens.
+// opens; where QComboBox would build it for every change of its chosen entry, an entry
+// chosen by code before then is held by the list itself and handed to QComboBox when the
+// list opens, when the user first works in it (keys, wheel) or when a screen reader starts
+// listening.
 class TFlatComboBox : public QComboBox, public TControlSettings
 {
     Q_OBJECT
@@ -39,11 +45,11 @@ public:
     QStringList Items() const;
     // Replaces the entries; no entry is chosen afterwards. Raises no OnChange.
     void setItems(const QStringList &items);
-    int ItemIndex() const { return currentIndex(); }
+    int ItemIndex() const;
     // Chooses an entry from code (-1 for none). Raises no OnChange.
     void setItemIndex(int index);
     // The chosen entry's text, empty while none is chosen.
-    QString Text() const { return currentText(); }
+    QString Text() const;
     int ItemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
     int DropDownCount() const { return maxVisibleItems(); }
@@ -72,13 +78,33 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Hands a held choice over when a screen reader starts listening: it asks QComboBox for
+    // the chosen entry.
+    class AccessibilityWatch : public QAccessible::ActivationObserver
+    {
+    public:
+        explicit AccessibilityWatch(TFlatComboBox *list);
+        ~AccessibilityWatch() override;
+        AccessibilityWatch(const AccessibilityWatch &) = delete;
+        AccessibilityWatch &operator=(const AccessibilityWatch &) = delete;
+        void accessibilityActiveChanged(bool active) override;
+
+    private:
+        TFlatComboBox *m_list;
+    };
+
     // Builds the opened list's window and sets it up, the first time only.
     void preparePopup();
+    // Whether a choice made by code now stays with this list instead of going to QComboBox.
+    bool holdsChoices() const;
+    // Gives QComboBox the held choice, if there is one, as its current entry.
+    void handOverHeldChoice();
     void userActivated(int index);
     void setPopupOpen(bool open);
 
@@ -90,4 +116,7 @@ private:
     int m_committedIndex = -1;
     bool m_popupOpen = false;
     bool m_popupPrepared = false;
+    // The entry chosen by code that QComboBox has not been given yet (-1: none).
+    std::optional<int> m_heldChoice;
+    AccessibilityWatch m_accessibilityWatch{this};
 };

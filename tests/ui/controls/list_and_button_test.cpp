@@ -10,9 +10,11 @@
 #include "ui/controls/tform.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -322,23 +324,49 @@ TEST(FlatComboBox, TheOpenedListTakesTheListsFont)
     }
 }
 
-// Setting up a list (items, font, item height, style) builds no opened list yet: that is made
-// when the list first opens, and then has the list's scroll bar rule.
+// Setting up a list as start-up does (items, font, item height, style, an entry chosen by code)
+// builds no opened list yet: that is made when the list first opens, and then has the list's
+// scroll bar rule and shows the chosen entry as chosen.
 TEST(FlatComboBox, BuildsItsOpenedListWhenItFirstOpens)
 {
     ListWindow w;
     w.first->Font()->setHeight(-17);
     w.first->setItemHeight(20);
     w.first->QWidget::setStyle(w.first->style());
+    w.second->setItems({QStringLiteral("10"), QStringLiteral("20")});
+    w.second->setItemIndex(1);
+    w.first->setItemIndex(0);
+    w.first->setItemIndex(2);
     showAndWait(&w.form);
-    EXPECT_TRUE(w.first->findChildren<QAbstractItemView *>().isEmpty())
-        << "the opened list was built before the list opened";
+    for (const TFlatComboBox *list : {w.first, w.second})
+        EXPECT_TRUE(list->findChildren<QAbstractItemView *>().isEmpty())
+            << list->Text().toStdString() << ": the opened list was built before the list opened";
+    EXPECT_EQ(w.first->ItemIndex(), 2);
+    EXPECT_EQ(w.first->Text(), QStringLiteral("200"));
 
     w.first->showPopup();
     ASSERT_EQ(w.first->findChildren<QAbstractItemView *>().size(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.first->view()->window()));
     EXPECT_EQ(w.first->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(w.first->view()->currentIndex().row(), 2) << "the opened list's chosen entry";
+    EXPECT_EQ(w.first->currentIndex(), 2);
     w.first->hidePopup();
+    EXPECT_EQ(w.first->Text(), QStringLiteral("200"));
+}
+
+// A screen reader asks QComboBox itself for a list's entry: one that starts listening while
+// the lists have not opened yet hears the entry code chose.
+TEST(FlatComboBox, AScreenReaderThatStartsListeningHearsTheChosenEntry)
+{
+    ListWindow w;
+    w.first->setItemIndex(1);
+    showAndWait(&w.form);
+    const auto stopListening = qScopeGuard([] { QAccessible::setActive(false); });
+    QAccessible::setActive(true);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w.first);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("150"));
+    EXPECT_EQ(w.first->ItemIndex(), 1);
 }
 
 // The wheel steps through the list that has the focus; turned over another list it changes

@@ -1,6 +1,6 @@
-// The main window in use: the first focus and its hint, Tab and arrow keys, what a change of
-// one list recalculates, the window without its tables, result fields growing to the left,
-// and the label that the selection column covers.
+// The main window in use: the first focus and its hint, the opened lists that start-up leaves
+// unbuilt, Tab and arrow keys, what a change of one list recalculates, the window without its
+// tables, result fields growing to the left, and the label that the selection column covers.
 
 #include "window_fixture.h"
 
@@ -74,6 +74,23 @@ TEST_F(MainWindowBehaviour, FocusStartsOnTheNozzleLengthWithItsHint)
     ASSERT_TRUE(program.showMain());
     EXPECT_EQ(focusedName(), "cmbDL");
     EXPECT_EQ(statusText(program.main()), QString::fromUtf8(tabOrder[0].hint));
+}
+
+// Start-up fills the five lists and chooses an entry in each, and shows the window, without
+// building any list's opened list: that is built when the list first opens.
+TEST_F(MainWindowBehaviour, StartsWithoutBuildingAnyOpenedList)
+{
+    StartedProgram program(folder);
+    ASSERT_TRUE(program.showMain());
+    for (const ListHint &entry : tabOrder) {
+        SCOPED_TRACE(entry.list);
+        TFlatComboBox *combo = list(program, entry.list);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_GT(combo->count(), 1);
+        EXPECT_NE(combo->Text(), QString()) << "no entry chosen";
+        EXPECT_TRUE(combo->findChildren<QAbstractItemView *>().isEmpty())
+            << "the opened list was built at start-up";
+    }
 }
 
 TEST_F(MainWindowBehaviour, TabVisitsTheListsTopToBottomAndStartsAgain)

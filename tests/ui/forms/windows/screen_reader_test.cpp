@@ -65,8 +65,8 @@ void expectReadValue(TFlatComboBox *list, const QString &expected)
     QAccessibleSelectionInterface *selection = iface->selectionInterface();
     ASSERT_NE(selection, nullptr);
     ASSERT_EQ(selection->selectedItemCount(), 1);
-    EXPECT_EQ(selection->selectedItem(0), iface->child(list->currentIndex()));
-    EXPECT_TRUE(selection->isSelected(iface->child(list->currentIndex())));
+    EXPECT_EQ(selection->selectedItem(0), iface->child(list->ItemIndex()));
+    EXPECT_TRUE(selection->isSelected(iface->child(list->ItemIndex())));
 #endif
 }
 
