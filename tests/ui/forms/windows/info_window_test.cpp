@@ -114,10 +114,15 @@ TEST(InfoWindowLayout, ComponentsLieWhereTheTableSays)
             EXPECT_LE(std::abs(actual.width() - expected.width()), p.fit == Fit::Fixed ? 0 : 1)
                 << testing::PrintToString(actual);
         }
-        if (p.fit == Fit::RightEdge)
-            EXPECT_EQ(actual.right(), expected.right()) << testing::PrintToString(actual);
-        else
+        switch (p.fit) {
+        case Fit::Fixed:
+        case Fit::LeftEdge:
             EXPECT_EQ(actual.left(), expected.left()) << testing::PrintToString(actual);
+            break;
+        case Fit::RightEdge:
+            EXPECT_EQ(actual.right(), expected.right()) << testing::PrintToString(actual);
+            break;
+        }
     }
 }
 
