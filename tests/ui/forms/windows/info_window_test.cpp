@@ -182,23 +182,25 @@ TEST_P(InfoWindowTexts, OpeningFillsNameVersionCreditAndTableColumns)
     ASSERT_TRUE(program.showMain());
     TfrmInfo &info = program.info();
     // Stale texts, so that only the opening can have filled them.
-    for (const char *name : {"lblProductName", "lblProductVersion", "lblProgrammer", "lblLVersion",
-                             "lblKVersion", "lblPAVersion", "lblLDate", "lblKDate", "lblPADate"})
+    const char *const filled[] = {
+        "lblProductName", "lblProductVersion", "lblProgrammer", "Label6",       "Label7",
+        "Label8",         "lblLVersion",       "lblKVersion",   "lblPAVersion", "lblLDate",
+        "lblKDate",       "lblPADate"};
+    for (const char *name : filled)
         component<TLabel>(&info, QString::fromLatin1(name))->setCaption(QStringLiteral("stale"));
 
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         QStringList shown;
         openInfo(program, [&] {
-            for (const char *name :
-                 {"lblProductName", "lblProductVersion", "lblProgrammer", "lblLVersion",
-                  "lblKVersion", "lblPAVersion", "lblLDate", "lblKDate", "lblPADate"})
+            for (const char *name : filled)
                 shown.append(caption(info, name));
             clickOk(program);
         });
         EXPECT_EQ(shown, QStringList({LoadText(TextId::ProductName), "Version: " THERMEXA_VERSION,
-                                      LoadText(TextId::CreditLine), c.version[0], c.version[1],
-                                      c.version[2], c.date[0], c.date[1], c.date[2]}));
+                                      LoadText(TextId::CreditLine), "DeltaL.tab", "DeltaK.tab",
+                                      "DeltaPA.tab", c.version[0], c.version[1], c.version[2],
+                                      c.date[0], c.date[1], c.date[2]}));
     }
     EXPECT_EQ(LoadText(TextId::ProductName), "Thermexa");
     EXPECT_FALSE(LoadText(TextId::CreditLine).isEmpty());
