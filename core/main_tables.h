@@ -35,7 +35,12 @@ struct MainTableFile
     Table MainTables::*table;
     std::optional<TableCell> MainTables::*cutCell;
 
-    QString name() const { return fileName.toString(); }
+    // The name as a QString over the literal itself, without a copy.
+    QString name() const
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar *>(fileName.utf16()),
+                                    fileName.size());
+    }
 };
 
 inline constexpr MainTableFile kDeltaLFile{u"DeltaL.tab", &MainTables::grdDeltaL,
