@@ -1,10 +1,12 @@
-// Program entry: the application, then the main window (whose creation step runs to its
-// end inside its constructor); the information window is built when "Info" first asks for
-// it. The event loop shows the main window and runs until it has been closed. No arguments
-// are read. While the window is being built, the session bus is connected on a thread of
-// its own (see session_bus_warm_up.h).
+// Program entry: the application, the program's windows registered with the language switch,
+// then the main window (whose creation step runs to its end inside its constructor); the
+// information window is built when "Info" first asks for it. The event loop shows the main
+// window and runs until it has been closed, which runs its closing step. No arguments are
+// read. While the window is being built, the session bus is connected on a thread of its own
+// (see session_bus_warm_up.h).
 
 #include "app/session_bus_warm_up.h"
+#include "app/window_classes.h"
 #include "core/program_location.h"
 #include "ui/forms/Info_frm.h"
 #include "ui/forms/Main_frm.h"
@@ -34,6 +36,7 @@ int main(int argc, char *argv[])
     const SessionBusWarmUp sessionBus;
     installApplicationStyle();
     registerApplicationFonts();
+    registerProgramWindowClasses();
 
     TfrmMain frmMain(programFilePath());
     std::unique_ptr<TfrmInfo> frmInfo;

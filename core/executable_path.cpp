@@ -5,7 +5,12 @@
 ExecutablePathParts splitExecutablePath(const QString &path, PathSeparators separators)
 {
     qsizetype last = path.lastIndexOf(u'/');
-    if (separators == PathSeparators::SlashOrBackslash)
+    switch (separators) {
+    case PathSeparators::Slash:
+        break;
+    case PathSeparators::SlashOrBackslash:
         last = std::max(last, path.lastIndexOf(u'\\'));
+        break;
+    }
     return {path.first(last + 1), path.sliced(last + 1)};
 }

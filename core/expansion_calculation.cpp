@@ -71,16 +71,11 @@ void noteMissing(QList<MissingValue> &missing, const LookupPlace &place, const C
                     place.columnHeader, text});
 }
 
-QString lengthTableFile()
-{
-    return QStringLiteral("DeltaL.tab");
-}
-
 // L itself, taken from its list: the list is filled from the L column of DeltaL.tab.
 MissingValue missingLength(MissingReason reason, const QString &text)
 {
     return {
-        LookedUpValue::NozzleLength, reason, lengthTableFile(), QStringLiteral("L"), {}, {}, text};
+        LookedUpValue::NozzleLength, reason, kDeltaLFile.name(), QStringLiteral("L"), {}, {}, text};
 }
 
 QString lengthText(bool given, double value, const QString &decimalSeparator)
@@ -110,7 +105,6 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
     const QString temperatureHeader = selections.temperature + QStringLiteral("°C");
     const QString temperatureEntry =
         QStringLiteral("T %1 °C").arg(entryText(selections.temperature));
-    const QString lengthFile = lengthTableFile();
 
     const double nozzleLength = TextToFloat(selections.nozzleLength);
     if (isBlank(selections.nozzleLength))
@@ -123,7 +117,7 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
                    FindRow(selections.nozzleLength, selections.gateDiameter, tables.grdDeltaL),
                    FindColumn(temperatureHeader, tables.grdDeltaL), tables.deltaLCutCell);
     noteMissing(results.missing,
-                {LookedUpValue::Expansion, lengthFile,
+                {LookedUpValue::Expansion, kDeltaLFile.name(),
                  QStringLiteral("L %1, ØD %2")
                      .arg(entryText(selections.nozzleLength), entryText(selections.gateDiameter)),
                  temperatureEntry, temperatureHeader},
@@ -134,7 +128,7 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
                    FindRow(selections.manifoldHeight, selections.manifoldHeight, tables.grdDeltaK),
                    FindColumn(temperatureHeader, tables.grdDeltaK), tables.deltaKCutCell);
     noteMissing(results.missing,
-                {LookedUpValue::AirGap, QStringLiteral("DeltaK.tab"),
+                {LookedUpValue::AirGap, kDeltaKFile.name(),
                  QStringLiteral("H %1").arg(entryText(selections.manifoldHeight)), temperatureEntry,
                  temperatureHeader},
                 airGapCell);
@@ -146,7 +140,7 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
                    FindColumn(differenceHeader, tables.grdDeltaPA), tables.deltaPACutCell);
     noteMissing(results.missing,
                 {LookedUpValue::TipCorrection,
-                 QStringLiteral("DeltaPA.tab"),
+                 kDeltaPAFile.name(),
                  QStringLiteral("PA %1°").arg(entryText(selections.tipAngle)),
                  {},
                  differenceHeader},

@@ -5,10 +5,14 @@
 
 #include <optional>
 
-// Integers read from text: the one reader behind every integer the program takes from a text.
-// The forms differ only in what may stand around the digits and in the range they allow; each
-// place names the form it reads. Every form: at least one digit, nothing after the digits, and
-// a value outside the form's range gives no value, however many digits the text has.
+// Integers read from text: the one reader behind every integer that is a whole text of its own
+// (a string-table id, a language list's key, the stored language, a list item, a colour, a
+// module's length). Numbers met inside a longer text are read by the scanner that meets them:
+// the window-description lexer's (to 64 bits, and character codes) and the settings file's
+// escapes, which follow Qt's reader. The forms differ only in what may stand around the
+// digits and in the range they allow; each place names the form it reads. Every form: at
+// least one digit, nothing after the digits, and a value outside the form's range gives no
+// value, however many digits the text has.
 
 // The 32-bit signed forms.
 struct Int32TextForm

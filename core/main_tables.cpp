@@ -5,10 +5,7 @@
 void loadMainTables(MainTables &tables, const QString &exeDir, QChar separator,
                     TableLoadReporter &reporter)
 {
-    tables.deltaLCutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaL.tab"), tables.grdDeltaL,
-                                            separator, reporter);
-    tables.deltaKCutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaK.tab"), tables.grdDeltaK,
-                                            separator, reporter);
-    tables.deltaPACutCell = loadCheckedTable(exeDir + QStringLiteral("DeltaPA.tab"),
-                                             tables.grdDeltaPA, separator, reporter);
+    for (const MainTableFile &file : kMainTableFiles)
+        tables.*file.cutCell =
+            loadCheckedTable(exeDir + file.name(), tables.*file.table, separator, reporter);
 }

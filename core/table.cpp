@@ -13,21 +13,12 @@ void Table::setColCount(int count)
     FColCount = std::max(count, 1);
     if (FColCount >= previous)
         return;
-    // Cells beyond the new count are removed, so a later larger count shows them empty;
-    // the rows' offsets move up to close the gaps.
-    const auto keep = static_cast<quint32>(FColCount) + 1; // the start and the cells' ends
-    quint32 write = 0;
-    for (std::size_t row = 0; row < laidOutRows(); ++row) {
-        const quint32 first = FRowFirst[row];
-        const quint32 taken = std::min(FRowFirst[row + 1] - first, keep);
-        FRowFirst[row] = write;
-        if (write != first)
-            std::copy(FOffsets.begin() + first, FOffsets.begin() + first + taken,
-                      FOffsets.begin() + write);
-        write += taken;
-    }
-    FRowFirst.back() = write;
-    FOffsets.resize(write);
+    // Cells beyond the new count are removed, so a later larger count shows them empty.
+    const auto keep = static_cast<std::size_t>(FColCount) + 1; // the start and the cells' ends
+    std::vector<std::vector<quint32>> rows = rowOffsets();
+    for (std::vector<quint32> &row : rows)
+        row.resize(std::min(row.size(), keep));
+    layOut(rows);
 }
 
 void Table::setRowCount(int count)
@@ -81,35 +72,45 @@ void Table::setRowFields(int row, quint32 lineStart, std::span<const quint32> fi
     while (count > 0 && fieldEnds[count - 1] == fieldStart(count - 1))
         --count;
 
+    // The row's start and its cells' ends, after what `offsets` holds.
+    const auto appendRow = [&](std::vector<quint32> &offsets) {
+        if (count == 0)
+            return;
+        offsets.push_back(lineStart);
+        offsets.insert(offsets.end(), fieldEnds.begin(), fieldEnds.begin() + count);
+    };
     const auto index = static_cast<std::size_t>(row);
     if (index >= laidOutRows()) {
         // Appended: rows skipped since the last laid-out one get no offsets.
         FRowFirst.resize(index + 1, static_cast<quint32>(FOffsets.size()));
-        if (count > 0) {
-            FOffsets.push_back(lineStart);
-            FOffsets.insert(FOffsets.end(), fieldEnds.begin(), fieldEnds.begin() + count);
-        }
+        appendRow(FOffsets);
         FRowFirst.push_back(static_cast<quint32>(FOffsets.size()));
         return;
     }
+    // A row written again (the setters do it; a loaded file's rows are written once): every
+    // row laid out anew.
+    std::vector<std::vector<quint32>> rows = rowOffsets();
+    rows[index].clear();
+    appendRow(rows[index]);
+    layOut(rows);
+}
 
-    // A row rewritten: its offsets are replaced in place and the later rows' move with them.
-    const quint32 first = FRowFirst[index];
-    const std::size_t oldSize = FRowFirst[index + 1] - first;
-    const std::size_t newSize = count > 0 ? count + 1 : 0;
-    const auto at = FOffsets.begin() + first;
-    if (newSize > oldSize)
-        FOffsets.insert(at + oldSize, newSize - oldSize, 0);
-    else
-        FOffsets.erase(at + newSize, at + oldSize);
-    if (count > 0) {
-        FOffsets[first] = lineStart;
-        std::copy(fieldEnds.begin(), fieldEnds.begin() + count, FOffsets.begin() + first + 1);
+std::vector<std::vector<quint32>> Table::rowOffsets() const
+{
+    std::vector<std::vector<quint32>> rows(laidOutRows());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row].assign(FOffsets.begin() + FRowFirst[row], FOffsets.begin() + FRowFirst[row + 1]);
+    return rows;
+}
+
+void Table::layOut(const std::vector<std::vector<quint32>> &rows)
+{
+    FOffsets.clear();
+    FRowFirst.assign(1, 0);
+    for (const std::vector<quint32> &row : rows) {
+        FOffsets.insert(FOffsets.end(), row.begin(), row.end());
+        FRowFirst.push_back(static_cast<quint32>(FOffsets.size()));
     }
-    // Unsigned arithmetic wraps, so adding the difference also moves offsets back.
-    const auto shift = static_cast<quint32>(newSize - oldSize);
-    for (std::size_t later = index + 1; later < FRowFirst.size(); ++later)
-        FRowFirst[later] += shift;
 }
 
 void Table::setRow(int row, const QStringList &fields)

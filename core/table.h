@@ -81,7 +81,8 @@ public:
     // Writes the cells of one row from Windows-1252 bytes: cell c receives fields[c] for c
     // below ColCount, or empty text when there are fewer fields; surplus fields are dropped.
     // Rows are meant to be written once: rewriting a row leaves its old bytes unused until
-    // the Table is cleared. A row outside the Table is ignored.
+    // the Table is cleared, and lays every row's offsets out again (the row-by-row writes of
+    // small tables, never a file's loading). A row outside the Table is ignored.
     void setRowBytes(int row, std::span<const QByteArrayView> fields);
     // The same for texts; a character outside Windows-1252 is stored as "?".
     void setRow(int row, const QStringList &fields);
@@ -104,6 +105,10 @@ private:
     // Rows below this have their place in FOffsets; rows from it on were never written since
     // the Table was last emptied and have no cells. Writing rows in order appends.
     std::size_t laidOutRows() const { return FRowFirst.size() - 1; }
+    // The offsets of each laid-out row as a list of its own, and the layout of such lists:
+    // what a change to rows already laid out goes through.
+    std::vector<std::vector<quint32>> rowOffsets() const;
+    void layOut(const std::vector<std::vector<quint32>> &rows);
 
     QString FName;
     int FColCount = 2;

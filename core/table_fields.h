@@ -11,17 +11,14 @@
 
 namespace TableFields {
 
-// The first `c` in [begin, end), or `end`. Bytes are searched with memchr, which reads many
-// at a time, once a few bytes have been looked at one by one: fields are often short and
-// lines may be empty, where calling memchr would cost more than it saves.
+// The first `c` in [begin, end), or `end`; bytes through memchr, which the line ends are
+// searched with: lines run to tens of bytes and more (a byte-by-byte search made the 50 MB
+// loading benchmark 18 % slower).
 template <typename Char> const Char *find(const Char *begin, const Char *end, Char c)
 {
     if constexpr (sizeof(Char) == 1) {
-        constexpr int OneByOne = 8;
-        for (int i = 0; i < OneByOne; ++i, ++begin) {
-            if (begin == end || *begin == c)
-                return begin;
-        }
+        if (begin == end)
+            return end; // memchr must not be handed the null pointer of an empty view
         const void *found = std::memchr(begin, static_cast<unsigned char>(c),
                                         static_cast<std::size_t>(end - begin));
         return found ? static_cast<const Char *>(found) : end;
@@ -36,23 +33,27 @@ template <typename Char> const Char *find(const Char *begin, const Char *end, Ch
 template <typename Char, typename OnLine>
 void forEachLine(const Char *begin, const Char *end, OnLine &&onLine)
 {
-    // The next CR and the next LF are searched for apart, each only once it has been passed,
-    // so every character is looked at once per search.
+    const auto isLineEnd = [](Char c) { return c == Char('\r') || c == Char('\n'); };
+    // The next CR and the next LF are searched for apart, each again only once it has been
+    // passed, so every character is looked at once per search. An empty line needs neither
+    // (a search for each took the 100 MB file of empty lines from 0.67 to 1.3 s).
     const Char *nextCr = find(begin, end, Char('\r'));
     const Char *nextLf = find(begin, end, Char('\n'));
     const Char *lineBegin = begin;
     while (lineBegin != end) {
-        if (nextCr < lineBegin)
-            nextCr = find(lineBegin, end, Char('\r'));
-        if (nextLf < lineBegin)
-            nextLf = find(lineBegin, end, Char('\n'));
-        const Char *p = std::min(nextCr, nextLf);
-        onLine(lineBegin, p);
-        if (p == end)
+        const Char *lineEnd = lineBegin;
+        if (!isLineEnd(*lineBegin)) {
+            if (nextCr < lineBegin)
+                nextCr = find(lineBegin, end, Char('\r'));
+            if (nextLf < lineBegin)
+                nextLf = find(lineBegin, end, Char('\n'));
+            lineEnd = std::min(nextCr, nextLf);
+        }
+        onLine(lineBegin, lineEnd);
+        if (lineEnd == end)
             break;
-        if (*p == Char('\r') && p + 1 != end && p[1] == Char('\n'))
-            ++p;
-        lineBegin = p + 1;
+        const bool crLf = *lineEnd == Char('\r') && lineEnd + 1 != end && lineEnd[1] == Char('\n');
+        lineBegin = lineEnd + (crLf ? 2 : 1);
     }
 }
 
@@ -112,7 +113,8 @@ void split(const Char *begin, const Char *end, Char separator, int fieldCount, O
 {
     const Char *fieldBegin = begin;
     for (int index = 0; index < fieldCount; ++index) {
-        const Char *fieldEnd = find(fieldBegin, end, separator);
+        // Fields are a few bytes: a call of memchr for each costs more than it saves.
+        const Char *fieldEnd = std::find(fieldBegin, end, separator);
         onField(index, fieldBegin, fieldEnd);
         if (fieldEnd == end)
             break;

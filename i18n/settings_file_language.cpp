@@ -9,9 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QVariant>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -96,16 +97,23 @@ private:
     qsizetype m_position;
 };
 
-// The settings file is read as Qt's own reader reads it, since Qt's settings may share the
-// file; where that differs from Language.ini's reader (profile_reader.cpp), it must:
+// The writer must find the very bytes Qt's reader takes for the language, since Qt's settings
+// may share the file; where Qt's rules differ from Language.ini's reader (profile_reader.cpp),
+// it follows Qt's:
 //  - "\n", "\r\n" and a CR alone end a line (LineReader);
 //  - ";" starts a comment anywhere outside quotes, "..." carries a value over line ends, and
-//    a backslash escapes the next byte (LineReader, unescapedValue); keys are unescaped too;
+//    a backslash escapes the next byte (LineReader); keys are unescaped (unescapedKey) and,
+//    on Windows only, match in any letter case;
 //  - a section's name and a key lose every kind of white space around them (tabs, line ends,
 //    form feeds...), as Qt trims them, and a "[" without a "]" still makes a header whose
 //    name runs to the end of the line;
 //  - the file is walked in its own bytes, undecoded, so that every byte not of the language
 //    stays as it was; the General section's name, plain ASCII, matches in any letter case.
+#if defined(Q_OS_WIN)
+constexpr Qt::CaseSensitivity kKeyLetterCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kKeyLetterCase = Qt::CaseSensitive;
+#endif
 
 // A key as Qt unescapes it: "\" is "/", "%XX" and "%UXXXX" are the characters with those
 // hexadecimal codes.
@@ -139,106 +147,35 @@ QString unescapedKey(QByteArrayView key)
     return result;
 }
 
-// A value as Qt unescapes it, or none when it is a list (a "," outside quotes): blanks before
-// it and (unless it is quoted) after it dropped, quotes removed, escapes decoded ("\t", "\x31",
-// "\61"; a backslash before any other byte or a line end drops both).
-// Each byte of 0x80 and above stands for one character that is no digit. Qt decodes the plain
-// bytes of a value as UTF-8 with one decoder that it never flushes: a sequence still
-// incomplete after the last plain byte gives no character at all (escapes and quotes after it
-// do not complete it), so its bytes are taken back here.
-std::optional<QString> unescapedValue(QByteArrayView value)
+// The value of `c` as a digit of `base` (8 or 16), or -1.
+int digitValue(char c, int base)
 {
-    QString result;
-    QList<qsizetype> pendingAt; // where the characters of an incomplete UTF-8 sequence stand
-    int pendingNeeded = 0;      // how many continuation bytes it still lacks
-    bool inQuotes = false;
-    bool quoted = false;
-    qsizetype keep = 0; // trailing blanks are dropped back to here
-    const auto skipBlanks = [&value](qsizetype &i) {
-        while (i < value.size() && (value[i] == ' ' || value[i] == '\t'))
-            ++i;
-    };
-    // The code of the digits of `base` from `i` on; false when there is none.
-    const auto numberAt = [&value](qsizetype &i, int base, char16_t &code) {
-        const auto digit = [base](char c) {
-            const int d = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : 99;
-            return d < base ? d : -1;
-        };
-        const qsizetype first = i;
-        for (code = 0; i < value.size() && digit(value[i]) >= 0; ++i)
-            code = char16_t(code * base + digit(value[i]));
-        return i > first;
-    };
-    qsizetype i = 0;
-    skipBlanks(i);
-    while (i < value.size()) {
-        const char c = value[i++];
-        if (c == '"') {
-            inQuotes = !inQuotes;
-            quoted = true;
-            if (!inQuotes)
-                skipBlanks(i);
-            keep = result.size();
-        } else if (c == ',' && !inQuotes) {
-            return std::nullopt;
-        } else if (c == '\\') {
-            keep = result.size();
-            if (i >= value.size())
-                break;
-            const char escaped = value[i++];
-            char16_t code = 0;
-            if (QByteArrayView("abfnrtv\"?'\\").contains(escaped)) {
-                result += QChar(u'\x01'); // a character, and no digit
-            } else if (escaped == 'x') {
-                if (numberAt(i, 16, code))
-                    result += QChar(code);
-            } else if (escaped >= '0' && escaped <= '7') {
-                --i;
-                numberAt(i, 8, code);
-                result += QChar(code);
-            } else if (isLineEnd(escaped) && i < value.size() && isLineEnd(value[i]) &&
-                       value[i] != escaped) {
-                ++i;
-            }
-            keep = result.size();
-        } else {
-            const uchar byte = uchar(c);
-            if (pendingNeeded > 0 && byte >= 0x80 && byte <= 0xBF) {
-                --pendingNeeded;
-            } else {
-                // A sequence cut short by this byte was a character after all.
-                if (pendingNeeded > 0)
-                    keep = std::max(keep, pendingAt.back() + 1);
-                pendingAt.clear();
-                pendingNeeded = byte >= 0xC2 && byte <= 0xDF   ? 1
-                                : byte >= 0xE0 && byte <= 0xEF ? 2
-                                : byte >= 0xF0 && byte <= 0xF4 ? 3
-                                                               : 0;
-            }
-            pendingAt.append(result.size());
-            result += QChar(byte < 0x80 ? char16_t(c) : u'\x01');
-            // The characters of a sequence not yet complete count once it is.
-            if (pendingNeeded == 0) {
-                pendingAt.clear();
-                if (c != ' ' && c != '\t')
-                    keep = result.size();
-            }
-        }
-    }
-    // Only the sequence's own characters go; what escapes added among them stays.
-    if (pendingNeeded > 0) {
-        for (auto at = pendingAt.crbegin(); at != pendingAt.crend(); ++at) {
-            result.remove(*at, 1);
-            if (keep > *at)
-                --keep;
-        }
-    }
-    if (!quoted)
-        result.truncate(keep);
-    return result;
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
+}
+
+// The character an escape's digits from `from` on stand for in a value, as Qt's reader takes
+// them: every digit of `base` that follows, the code kept in 16 bits.
+char16_t escapedCode(QByteArrayView text, qsizetype from, int base)
+{
+    char16_t code = 0;
+    for (qsizetype i = from; i < text.size() && digitValue(text[i], base) >= 0; ++i)
+        code = char16_t(code * base + digitValue(text[i], base));
+    return code;
+}
+
+// `text` without the white space Qt trims at its end.
+QByteArrayView withoutTrailingWhiteSpace(QByteArrayView text)
+{
+    while (!text.isEmpty() && isQtSettingsWhiteSpace(static_cast<unsigned char>(text.back())))
+        text.chop(1);
+    return text;
 }
 
 // Where the remembered language stands in a file's content.
@@ -247,9 +184,13 @@ struct LanguagePlaces
     qsizetype contentStart = 0;             // after a byte-order mark
     std::optional<qsizetype> valueStart;    // the last "Language" of the General section:
     qsizetype valueEnd = 0;                 //   its value's bytes, blanks around left out
-    qsizetype valueLineEnd = 0;             //   and the end of its line, blanks included
     std::optional<qsizetype> generalHeader; // the line end after the first General header
     QByteArray lineEnd = "\n";              // the file's own line end
+    // Qt reads the first line together with a byte-order mark before it: the mark keeps the
+    // blanks before the key from being trimmed, and decoding the key drops that one mark
+    // only. Where the key would read differently without the mark, the line must stay right
+    // behind it.
+    bool firstKeyNeedsTheMark = false;
 };
 
 LanguagePlaces findLanguage(QByteArrayView content)
@@ -267,11 +208,26 @@ LanguagePlaces findLanguage(QByteArrayView content)
     }
 
     bool inGeneral = true; // keys before the first header belong to the General section
+    bool firstLine = true;
     LineReader reader(content, places.contentStart);
     while (const std::optional<LogicalLine> line = reader.next()) {
         const QByteArrayView text = content.sliced(line->start, line->end - line->start);
         const ProfileLine<QByteArrayView> parts = classifyProfileLine(
             text, kQtSettingsDialect, line->equals < 0 ? -1 : line->equals - line->start);
+        QString key;
+        if (parts.kind == ProfileLineKind::Entry) {
+            key = unescapedKey(parts.key);
+            const QByteArrayView beforeLine =
+                content.sliced(places.contentStart, line->start - places.contentStart);
+            if (firstLine && places.contentStart > 0 && !beforeLine.contains('\n') &&
+                !beforeLine.contains('\r')) {
+                const QString keyWithMark =
+                    unescapedKey(withoutTrailingWhiteSpace(content.first(line->equals)));
+                places.firstKeyNeedsTheMark = keyWithMark != key;
+                key = keyWithMark;
+            }
+        }
+        firstLine = false;
         if (parts.kind == ProfileLineKind::SectionHeader) {
             inGeneral = sameSectionName(parts.sectionName, QByteArrayView("general"));
             if (inGeneral && !places.generalHeader && line->terminator >= 0)
@@ -279,25 +235,12 @@ LanguagePlaces findLanguage(QByteArrayView content)
             continue;
         }
         if (!inGeneral || parts.kind != ProfileLineKind::Entry ||
-            unescapedKey(parts.key) != RememberedLanguage::valueName())
+            key.compare(RememberedLanguage::valueName(), kKeyLetterCase) != 0)
             continue;
         places.valueStart = parts.value.data() - content.data();
         places.valueEnd = *places.valueStart + parts.value.size();
-        places.valueLineEnd = line->end;
     }
     return places;
-}
-
-// The stored text as an integer: plain decimal digits, "@String(...)" around them allowed.
-qint32 storedInteger(const QString &value)
-{
-    QStringView text(value);
-    if (text.startsWith(u'@')) {
-        if (!text.startsWith(u"@String(") || !text.endsWith(u')'))
-            return 0;
-        text = text.sliced(8).chopped(1);
-    }
-    return plainDecimalToInt32(text).value_or(0);
 }
 
 std::optional<QByteArray> readRegularFile(const QString &path)
@@ -321,16 +264,18 @@ QString SettingsFileLanguage::userSettingsPath()
            QStringLiteral("/" THERMEXA_ORGANIZATION_NAME "/" THERMEXA_APPLICATION_NAME ".conf");
 }
 
-qint32 SettingsFileLanguage::languageIn(const QByteArray &content)
+bool SettingsFileLanguage::mightHoldSerialisedValue(QByteArrayView content)
 {
-    const LanguagePlaces places = findLanguage(content);
-    if (!places.valueStart)
-        return 0;
-    // Read to the line's end: blanks after an incomplete UTF-8 sequence complete it (wrongly),
-    // so it gives a character then.
-    const std::optional<QString> value = unescapedValue(QByteArrayView(content).sliced(
-        *places.valueStart, places.valueLineEnd - *places.valueStart));
-    return value ? storedInteger(*value) : 0;
+    if (content.contains('@'))
+        return true;
+    // Every backslash is taken for the start of an escape, even one Qt reads otherwise (an
+    // escaped backslash, a key's "\\"): that only ever refuses more.
+    for (qsizetype i = content.indexOf('\\'); i >= 0; i = content.indexOf('\\', i + 1)) {
+        const bool hex = i + 1 < content.size() && content[i + 1] == 'x';
+        if (escapedCode(content, hex ? i + 2 : i + 1, hex ? 16 : 8) == u'@')
+            return true;
+    }
+    return false;
 }
 
 QByteArray SettingsFileLanguage::withLanguage(const QByteArray &content, qint32 currentLanguage)
@@ -352,13 +297,28 @@ QByteArray SettingsFileLanguage::withLanguage(const QByteArray &content, qint32 
     QByteArray section = "[General]" + places.lineEnd + line + places.lineEnd;
     if (content.size() > places.contentStart)
         section += places.lineEnd;
-    return result.insert(places.contentStart, section);
+    return result.insert(places.firstKeyNeedsTheMark ? 0 : places.contentStart, section);
 }
 
 qint32 SettingsFileLanguage::read() const
 {
     const std::optional<QByteArray> content = readRegularFile(m_path);
-    return content ? languageIn(*content) : 0;
+    if (!content)
+        return 0;
+    if (mightHoldSerialisedValue(*content)) {
+        // Qt's reader must not see it, so only the value as this program writes it is taken.
+        const LanguagePlaces places = findLanguage(*content);
+        if (!places.valueStart)
+            return 0;
+        const QByteArrayView value = QByteArrayView(*content).sliced(
+            *places.valueStart, places.valueEnd - *places.valueStart);
+        return plainDecimalToInt32(QString::fromLatin1(value)).value_or(0);
+    }
+    const QVariant value =
+        QSettings(m_path, QSettings::IniFormat).value(RememberedLanguage::valueName());
+    if (value.typeId() != QMetaType::QString)
+        return 0;
+    return plainDecimalToInt32(value.toString()).value_or(0);
 }
 
 bool SettingsFileLanguage::store(qint32 currentLanguage)

@@ -3,17 +3,24 @@
 #include "i18n/remembered_language.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The remembered language in a settings file laid out as Qt's own configuration files are
 // ("[General]" and other sections, "key=value" lines): the value "Language" of the General
 // section. The file is the user's, and other programs' settings may share it, so storing
 // replaces the bytes of that one value (or adds a "Language" line) and keeps every other byte
-// as it was. Lines are read as Qt's reader reads them: "\n", "\r\n" and a lone "\r" end a
-// line, section names match in any letter case (keys do not), ";" starts a comment, and
-// quotes and escapes in the value are understood. A serialised value ("@Variant(...)") is
-// never decoded: decoding trusts the sizes it declares, and a few bytes declaring a huge list
-// would take gigabytes; such a value counts as nothing remembered.
+// as it was.
+//
+// Reading is Qt's own reader's, except where it would decode a serialised value
+// ("@Variant(...)"): decoding trusts the sizes the value declares, and a few bytes declaring a
+// huge list would take gigabytes. Qt decodes every value of a section the first time any key
+// of it is asked for, so a file that might hold one anywhere (mightHoldSerialisedValue) is
+// never given to it; only a plain decimal language, as this program writes it, is read from
+// such a file. The file is read and checked first and then read by Qt: a file replaced in
+// between is the one case the check does not cover, and only this program writes it. Qt
+// keeps a file it has read by name, and within one process takes a rewrite of the same size
+// and time (to the millisecond) for unchanged; the program reads the file once a run.
 class SettingsFileLanguage final : public RememberedLanguage
 {
 public:
@@ -36,8 +43,10 @@ public:
     // bytes replaced, or a "Language" line added to the General section (the section first
     // added when there is none). Empty content gives "[General]\nLanguage=<n>\n".
     static QByteArray withLanguage(const QByteArray &content, qint32 currentLanguage);
-    // The remembered language the content holds, 0 when none.
-    static qint32 languageIn(const QByteArray &content);
+    // Whether Qt's reader could find a serialised value in the content: a value can only
+    // start with "@" where the content holds one, or an escape that stands for one ("\x40",
+    // "\100").
+    static bool mightHoldSerialisedValue(QByteArrayView content);
 
 private:
     QString m_path;

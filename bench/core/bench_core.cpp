@@ -1,4 +1,5 @@
-// Loading a large table, scanning it, and one full calculation on the sample tables.
+// Loading a large table and the sample tables, scanning a table, and one full calculation on
+// the sample tables.
 // Targets: loading >= 100 MB/s with peak memory below four times the file size (about five
 // for a file of empty lines, whose rows cost more than their bytes); a full
 // calculation (three lookups and four formatted results) below 5 microseconds.
@@ -223,6 +224,21 @@ void BM_FindColumnIn100k(benchmark::State &state)
         state.SkipWithError("FindColumn did not find the last temperature column");
 }
 BENCHMARK(BM_FindColumnIn100k);
+
+// The three sample tables loaded as at start-up: files of a few kilobytes, where what a
+// load costs beyond reading the file is the fixed cost per line and per field.
+void BM_LoadSampleTables(benchmark::State &state)
+{
+    CollectingReporter reporter;
+    for (auto _ : state) {
+        MainTables tables;
+        loadMainTables(tables, QStringLiteral(THERMEXA_DATA_DIR "/"), u';', reporter);
+        benchmark::DoNotOptimize(tables);
+    }
+    if (!reporter.messages.isEmpty())
+        state.SkipWithError(reporter.messages.first().toStdString().c_str());
+}
+BENCHMARK(BM_LoadSampleTables)->Unit(benchmark::kMicrosecond);
 
 // One run of the calculation on the sample tables with the lists' default selections.
 void BM_FullCalculationOnSampleTables(benchmark::State &state)

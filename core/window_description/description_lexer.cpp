@@ -254,7 +254,7 @@ bool DescriptionLexer::readBinary(QByteArray *bytes, DescriptionToken *error)
     qsizetype pos = m_pos;
     int line = m_line;
     qsizetype lineStart = pos - (m_column - 1); // column = pos - lineStart + 1
-    int high = -1;
+    int high = -1; // the first digit of a pair, until its second one comes
     int pairLine = 0;
     int pairColumn = 0;
     const auto finish = [&] {
@@ -266,23 +266,13 @@ bool DescriptionLexer::readBinary(QByteArray *bytes, DescriptionToken *error)
     for (; pos < size; ++pos) {
         const QChar c = data[pos];
         const int d = hexValue(c);
-        if (d >= 0) {
-            if (high < 0) {
-                // Nearly every pair's digits stand side by side: both are taken at once; a
-                // pair split by a line break or a space is put together digit by digit.
-                const int low = pos + 1 < size ? hexValue(data[pos + 1]) : -1;
-                if (low >= 0) {
-                    *out++ = char((d << 4) | low);
-                    ++pos;
-                    continue;
-                }
-                high = d;
-                pairLine = line;
-                pairColumn = int(pos - lineStart + 1);
-            } else {
-                *out++ = char((high << 4) | d);
-                high = -1;
-            }
+        if (d >= 0 && high < 0) {
+            high = d;
+            pairLine = line;
+            pairColumn = int(pos - lineStart + 1);
+        } else if (d >= 0) {
+            *out++ = char((high << 4) | d);
+            high = -1;
         } else if (c == QLatin1Char('\n')) {
             ++line;
             lineStart = pos + 1;

@@ -6,6 +6,7 @@
 #include "support/table_fixtures.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,49 @@ TEST(MainTablesLoading, EachFileWithoutValuesOrCutShortIsReportedOnceInLoadOrder
             EXPECT_EQ(tables.grdDeltaL.Cells(3, 3), QString());
         }
     }
+}
+
+// Each file's cut cell is kept with its own Table, and only there.
+TEST(MainTablesLoading, TheCellAFileWasCutInIsKeptForThatFileAlone)
+{
+    struct Case
+    {
+        const char *file;
+        std::optional<TableCell> MainTables::*cutCell;
+    };
+    const Case cases[] = {{"DeltaL.tab", &MainTables::deltaLCutCell},
+                          {"DeltaK.tab", &MainTables::deltaKCutCell},
+                          {"DeltaPA.tab", &MainTables::deltaPACutCell}};
+    const QByteArray whole = "h;a;b\n1;2;3\n";
+    const QByteArray cut = "h;a;b\n1;2;3\n4;5";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        for (const char *name : {"DeltaL.tab", "DeltaK.tab", "DeltaPA.tab"}) {
+            ASSERT_TRUE(writeFileBytes(folder.filePath(QString::fromLatin1(name)),
+                                       qstrcmp(name, c.file) == 0 ? cut : whole));
+        }
+        MainTables tables;
+        RecordingReporter reporter;
+        loadMainTables(tables, folder.path() + u'/', u';', reporter);
+        for (const Case &other : cases) {
+            const std::optional<TableCell> expected =
+                other.cutCell == c.cutCell ? std::optional<TableCell>(TableCell{1, 2})
+                                           : std::nullopt;
+            EXPECT_EQ(tables.*other.cutCell, expected) << "the cut cell of " << other.file;
+        }
+    }
+}
+
+// The sample tables beside the sources are the program's table files, no more and no fewer.
+TEST(MainTableFiles, AreTheSampleTablesOfTheDataFolder)
+{
+    QStringList listed;
+    for (const MainTableFile &file : kMainTableFiles)
+        listed.append(file.name());
+    listed.sort();
+    EXPECT_EQ(listed, QDir(QStringLiteral(THERMEXA_DATA_DIR))
+                          .entryList({QStringLiteral("*.tab")}, QDir::Files, QDir::Name));
 }
 
 } // namespace

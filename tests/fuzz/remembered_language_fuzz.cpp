@@ -3,7 +3,7 @@
 // finds under "Language" when that is one (else 0); storing changes nothing Qt's reader sees
 // but the language, and reads back as stored. Qt's reader serves as the reference only for
 // files it can read safely: it decodes serialised values ("@Variant(...)"), trusting the
-// sizes they declare, which is why the program never lets it read this file.
+// sizes they declare, so a file the program keeps away from it is kept from it here too.
 
 #include "fuzz_check.h"
 
@@ -90,22 +90,25 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    const qint32 remembered = SettingsFileLanguage::languageIn(content);
+    const QString before = newPath();
+    writeFile(before, content);
+    const qint32 remembered = SettingsFileLanguage(before).read();
     const qint32 stored = remembered == 1033 ? 2057 : 1033;
     const QByteArray updated = SettingsFileLanguage::withLanguage(content, stored);
-    FUZZ_CHECK(SettingsFileLanguage::languageIn(updated) == stored,
-               QStringLiteral("stored %1, read back %2")
-                   .arg(stored)
-                   .arg(SettingsFileLanguage::languageIn(updated)));
+    const QString after = newPath();
+    writeFile(after, updated);
+    const qint32 readBack = SettingsFileLanguage(after).read();
+    FUZZ_CHECK(readBack == stored,
+               QStringLiteral("stored %1, read back %2").arg(stored).arg(readBack));
 
     // Qt's reader as the reference, where it only parses: no serialised values, which it
     // would decode, and no "\0" (its files are texts).
-    if (content.contains('@') || content.contains('\0'))
+    if (SettingsFileLanguage::mightHoldSerialisedValue(content) ||
+        SettingsFileLanguage::mightHoldSerialisedValue(updated) || content.contains('\0')) {
+        QFile::remove(before);
+        QFile::remove(after);
         return 0;
-    const QString before = newPath();
-    const QString after = newPath();
-    writeFile(before, content);
-    writeFile(after, updated);
+    }
     const QtReading qtBefore = readWithQt(before);
     const QtReading qtAfter = readWithQt(after);
     QFile::remove(before);

@@ -63,9 +63,25 @@ class SettingsFileReadTest : public testing::TestWithParam<ReadCase>
 TEST_P(SettingsFileReadTest, ReadsOnlyA32BitIntegerOfTheGeneralSection)
 {
     const ReadCase &c = GetParam();
-    EXPECT_EQ(SettingsFileLanguage::languageIn(c.content), c.expected) << "file:\n"
-                                                                       << c.content.toStdString();
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Thermexa.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(c.content), c.content.size());
+    file.close();
+    EXPECT_EQ(SettingsFileLanguage(path).read(), c.expected) << "file:\n"
+                                                             << c.content.toStdString();
 }
+
+// Qt's reader ignores the letter case of keys on Windows, and the writer follows it.
+#if defined(Q_OS_WIN)
+constexpr qint32 kKeyInAnotherLetterCase = 1040;
+const QByteArray kKeyInAnotherLetterCaseStored = "[General]\nlanguage=1033\n";
+#else
+constexpr qint32 kKeyInAnotherLetterCase = 0;
+const QByteArray kKeyInAnotherLetterCaseStored = "[General]\nLanguage=1033\nlanguage=1040\n";
+#endif
 
 const ReadCase readCases[] = {
     {"Valid", "[General]\nLanguage=1033\n", 1033},
@@ -99,15 +115,18 @@ const ReadCase readCases[] = {
     {"KeyAmongWhiteSpace", "[General]\n\vLanguage\f=1040\n", 1040},
     {"HeaderWithoutClosingBracket", "[Window]\nLanguage=1031\n[General\nLanguage=1040\n", 1040},
     {"OtherHeaderWithoutClosingBracket", "Language=1031\n[Window\nLanguage=1040\n", 1031},
-    {"KeyInAnotherLetterCase", "[General]\nlanguage=1040\n", 0},
+    {"KeyInAnotherLetterCase", "[General]\nlanguage=1040\n", kKeyInAnotherLetterCase},
     {"TrailingComment", "[General]\nLanguage=1040 ; chosen at closing\n", 1040},
     {"CommentLine", "[General]\n; Language=1040\n", 0},
     {"LaterOneCounts", "[General]\nLanguage=1031\nLanguage=1033\n", 1033},
     {"EscapedDigits", "[General]\nLanguage=\\x31\\x30\\x33\\x33\n", 1033},
     {"EscapedKey", "[General]\nLang%75age=1033\n", 1033},
-    {"StringForm", "[General]\nLanguage=@String(1033)\n", 1033},
-    {"ByteArrayForm", "[General]\nLanguage=@ByteArray(1033)\n", 0},
     {"ByteOrderMark", "\xEF\xBB\xBF[General]\nLanguage=1033\n", 1033},
+    // Qt reads the first line with the mark before it: blanks after the mark stay part of the
+    // key, and a second mark too.
+    {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  Language=1033\n", 0},
+    {"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1033\n", 0},
+    {"ByteOrderMarkThenAKey", "\xEF\xBB\xBFLanguage=1033\n", 1033},
     // Qt never flushes its UTF-8 decoder: a sequence left incomplete after the value's last
     // plain byte gives no character; a blank after it completes it into one that is no digit.
     {"IncompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\n", 1031},
@@ -115,12 +134,63 @@ const ReadCase readCases[] = {
     {"IncompleteUtf8ThenAnEscapedDigit", "[General]\nLanguage=103\xE0\\x31\n", 1031},
     {"IncompleteUtf8AfterTrailingBlanks", "[General]\nLanguage=1031  \xEF\xBB\n", 1031},
     {"CompleteUtf8AtTheEnd", "[General]\nLanguage=1031\xC2\xA9\n", 0},
-    // A serialised list declaring a huge count: kept as text, never decoded (decoding trusts
-    // the count and reaches for gigabytes).
+    // The decoder drops a byte-order mark where the value's text begins.
+    {"ByteOrderMarkInTheValue",
+     "Language=\xEF\xBB\xBF"
+     "1\xED\xA0\n",
+     1},
+    // Serialised values are never decoded, a list declaring a huge count least of all
+    // (decoding trusts the count and reaches for gigabytes): in a file that might hold one,
+    // only a plain decimal language is read.
     {"SerialisedHugeList", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n", 0},
+    {"StringForm", "[General]\nLanguage=@String(1033)\n", 0},
+    {"ByteArrayForm", "[General]\nLanguage=@ByteArray(1033)\n", 0},
+    {"EscapedSerialisedForm", "[General]\nLanguage=\\x40String(1033)\n", 0},
+    {"PlainBesideASerialisedValue",
+     "[General]\nData=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\nLanguage=1036\n", 1036},
+    {"QuotedBesideASerialisedValue", "[General]\nData=\\100\nLanguage=\"1036\"\n", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileReadTest, testing::ValuesIn(readCases), CaseName());
+
+struct GuardCase
+{
+    const char *name;
+    QByteArray content;
+    bool mightHold;
+};
+
+class SerialisedValueGuardTest : public testing::TestWithParam<GuardCase>
+{
+};
+
+// Every way a value's text can come to start with "@" is caught; digits standing for another
+// character, or none, are not.
+TEST_P(SerialisedValueGuardTest, FindsEveryAtAValueCanStartWith)
+{
+    const GuardCase &c = GetParam();
+    EXPECT_EQ(SettingsFileLanguage::mightHoldSerialisedValue(c.content), c.mightHold)
+        << c.content.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SerialisedValueGuardTest,
+    testing::Values(GuardCase{"PlainFile", "[General]\nLanguage=1033\nOther=\"a, b\"\n", false},
+                    GuardCase{"Empty", "", false},
+                    GuardCase{"AtAnywhere", "; mail@example\n", true},
+                    GuardCase{"HexEscape", "v=\\x40Variant(x)", true},
+                    GuardCase{"HexEscapeWithZeros", "v=\\x0040", true},
+                    GuardCase{"HexEscapeInCapitals", "v=\\xF0040", true},
+                    GuardCase{"HexEscapeBeyond16Bits", "v=\\x10040", true},
+                    GuardCase{"OctalEscape", "v=\\100", true},
+                    GuardCase{"OctalEscapeWithZeros", "v=\\000100", true},
+                    GuardCase{"OctalEscapeBeyond16Bits", "v=\\2000100", true},
+                    GuardCase{"EscapedBackslashBefore", "v=\\\\x40", true},
+                    GuardCase{"OtherHexEscape", "v=\\x41\\x4", false},
+                    GuardCase{"OtherOctalEscape", "v=\\101\\10", false},
+                    GuardCase{"HexDigitsWithoutX", "v=\\40", false},
+                    GuardCase{"EscapeWithoutDigits", "v=\\x\\8\\", false}),
+    CaseName());
 
 struct StoreCase
 {
@@ -152,8 +222,7 @@ const StoreCase storeCases[] = {
      "Data=@ByteArray(\\0x)\n"},
     {"BlanksQuotesAndCommentKept", "[general]\nLanguage = \"1040\" ; chosen\n",
      "[general]\nLanguage = 1033 ; chosen\n"},
-    {"KeyInAnotherLetterCaseKept", "[General]\nlanguage=1040\n",
-     "[General]\nLanguage=1033\nlanguage=1040\n"},
+    {"KeyInAnotherLetterCase", "[General]\nlanguage=1040\n", kKeyInAnotherLetterCaseStored},
     {"AddedAfterTheHeader", "[General]\nOther=7\n", "[General]\nLanguage=1033\nOther=7\n"},
     {"AddedWithTheFilesLineEnds", "[General]\r\nOther=7\r\n",
      "[General]\r\nLanguage=1033\r\nOther=7\r\n"},
@@ -166,6 +235,10 @@ const StoreCase storeCases[] = {
      "[General]\nLanguage=1033\n\n[Window]\nPlace=3\nLanguage=1031\n"},
     {"SectionAddedAfterTheByteOrderMark", "\xEF\xBB\xBF[Window]\nPlace=3\n",
      "\xEF\xBB\xBF[General]\nLanguage=1033\n\n[Window]\nPlace=3\n"},
+    {"AddedBeforeTheMarkWhereTheFirstKeyNeedsIt", "\xEF\xBB\xBF  Language=1040\n",
+     "[General]\nLanguage=1033\n\n\xEF\xBB\xBF  Language=1040\n"},
+    {"AddedBeforeTheMarkWhereASecondMarkFollows", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n",
+     "[General]\nLanguage=1033\n\n\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n"},
     {"LaterOneReplaced", "Language=1\n[General]\nLanguage=2\n",
      "Language=1\n[General]\nLanguage=1033\n"},
     {"SerialisedValueReplacedUndecoded", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n",
@@ -204,6 +277,8 @@ TEST_F(SettingsFileLanguageTest, QtsReaderSeesTheOtherValuesUnchanged)
         "[Other]\r\nx=\"1,2\"\r\n",
         "Top=1\n[Window]\nSize=@Size(4 5)\n",
         "[Window]\rPlace=3\r",
+        "\xEF\xBB\xBF\t Place=3\n[Window]\nSize=2\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n",
     };
     for (const QByteArray &before : files) {
         SCOPED_TRACE(before.toStdString());

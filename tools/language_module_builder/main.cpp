@@ -18,6 +18,7 @@
 
 #include "module_sources.h"
 
+#include "app/window_classes.h"
 #include "core/text_resources.h"
 #include "i18n/language_module.h"
 #include "i18n/recommendation_document.h"
@@ -313,6 +314,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    registerProgramWindowClasses();
 
     const std::optional<BuilderArguments> arguments = readArguments(application);
     if (!arguments)

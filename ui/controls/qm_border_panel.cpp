@@ -195,8 +195,14 @@ TQmBorderPanel::BevelColorPair TQmBorderPanel::BevelColors(Vcl::TBevelCut bevel)
 {
     const TColor top = m_bevelAdjustment->ColorTop();
     const TColor bottom = m_bevelAdjustment->ColorBottom();
-    if (bevel == Vcl::bvLowered)
+    switch (bevel) {
+    case Vcl::bvLowered:
         return {bottom, top};
+    case Vcl::bvNone: // drawn by no one; its colours are those of a raised bevel
+    case Vcl::bvRaised:
+    case Vcl::bvSpace:
+        break;
+    }
     return {top, bottom};
 }
 
@@ -243,7 +249,14 @@ void TQmBorderPanel::Paint(QPainter &painter)
     const TRect client{0, 0, width(), height()};
     painter.fillRect(client.toQRect(), Color().toQColor());
 
-    TRect area = m_bevelAdjustment->DrawArea() == Vcl::baBasic ? client : borderRect();
+    TRect area = client;
+    switch (m_bevelAdjustment->DrawArea()) {
+    case Vcl::baBasic:
+        break;
+    case Vcl::baClientRect:
+        area = borderRect();
+        break;
+    }
     if (BevelOuter() != Vcl::bvNone)
         DrawBevel(painter, area, m_bevelAdjustment->DrawOuterBevelSides(),
                   BevelColors(BevelOuter()));

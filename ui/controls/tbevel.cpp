@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 TBevel::TBevel(QWidget *parent) : QWidget(parent), TControlSettings(this)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -31,8 +33,15 @@ void TBevel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor shadow = Colors::clBtnShadow.toQColor();
     const QColor highlight = Colors::clBtnHighlight.toQColor();
-    const QColor first = m_style == Vcl::bsLowered ? shadow : highlight;
-    const QColor second = m_style == Vcl::bsLowered ? highlight : shadow;
+    QColor first = highlight;
+    QColor second = shadow;
+    switch (m_style) {
+    case Vcl::bsLowered:
+        std::swap(first, second);
+        break;
+    case Vcl::bsRaised:
+        break;
+    }
     const int w = width();
     const int h = height();
     // A frame drawn as top-left lines in one colour and bottom-right lines in the other,

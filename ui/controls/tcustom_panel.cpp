@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent), TControlSettings(this)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -84,12 +86,18 @@ void TCustomPanel::Paint(QPainter &painter)
     TRect rect{0, 0, width(), height()};
     painter.fillRect(rect.toQRect(), Color().toQColor());
     const auto frame = [&](Vcl::TBevelCut bevel) {
-        if (bevel == Vcl::bvNone)
+        QColor topLeft = Colors::clBtnHighlight.toQColor();
+        QColor bottomRight = Colors::clBtnShadow.toQColor();
+        switch (bevel) {
+        case Vcl::bvNone:
             return;
-        const QColor light = Colors::clBtnHighlight.toQColor();
-        const QColor dark = Colors::clBtnShadow.toQColor();
-        const QColor topLeft = bevel == Vcl::bvLowered ? dark : light;
-        const QColor bottomRight = bevel == Vcl::bvLowered ? light : dark;
+        case Vcl::bvLowered:
+            std::swap(topLeft, bottomRight);
+            break;
+        case Vcl::bvRaised:
+        case Vcl::bvSpace:
+            break;
+        }
         const FrameGrid grid(painter, QRect(0, 0, width(), height()));
         for (int i = 0; i < m_bevelWidth && !rect.isEmpty(); ++i) {
             grid.fill(QRect(rect.right - 1, rect.top, 1, rect.height()), bottomRight);
@@ -114,8 +122,18 @@ void TCustomPanel::drawCaption(QPainter &painter, const TRect &box) const
         return;
     // Right-to-left alignment swaps left and right; centred text stays centred.
     Vcl::TAlignment alignment = m_alignment;
-    if (layoutDirection() == Qt::RightToLeft && alignment != Vcl::taCenter)
-        alignment = alignment == Vcl::taLeftJustify ? Vcl::taRightJustify : Vcl::taLeftJustify;
+    if (layoutDirection() == Qt::RightToLeft) {
+        switch (alignment) {
+        case Vcl::taLeftJustify:
+            alignment = Vcl::taRightJustify;
+            break;
+        case Vcl::taRightJustify:
+            alignment = Vcl::taLeftJustify;
+            break;
+        case Vcl::taCenter:
+            break;
+        }
+    }
     unsigned flags = TextDraw::ExpandTabs | TextDraw::VCenter;
     switch (alignment) {
     case Vcl::taLeftJustify:

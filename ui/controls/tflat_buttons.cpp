@@ -192,12 +192,28 @@ void TFlatSpeedButton::layoutContent(QRect *glyph, QRect *caption) const
     QPoint glyphPos;
     QPoint textPos;
     // Glyph and caption form one block centred in the button (odd remainders round up).
-    if (m_layout == Vcl::blGlyphTop || m_layout == Vcl::blGlyphBottom) {
+    bool stacked = false;   // one above the other
+    bool glyphFirst = true; // the glyph left of or above the caption
+    switch (m_layout) {
+    case Vcl::blGlyphLeft:
+        break;
+    case Vcl::blGlyphRight:
+        glyphFirst = false;
+        break;
+    case Vcl::blGlyphTop:
+        stacked = true;
+        break;
+    case Vcl::blGlyphBottom:
+        stacked = true;
+        glyphFirst = false;
+        break;
+    }
+    if (stacked) {
         const int total = glyphSize.height() + spacing + textSize.height();
         const int top = (h - total + 1) / 2;
         glyphPos.setX((w - glyphSize.width() + 1) / 2);
         textPos.setX((w - textSize.width() + 1) / 2);
-        if (m_layout == Vcl::blGlyphTop) {
+        if (glyphFirst) {
             glyphPos.setY(top);
             textPos.setY(top + glyphSize.height() + spacing);
         } else {
@@ -209,7 +225,7 @@ void TFlatSpeedButton::layoutContent(QRect *glyph, QRect *caption) const
         const int left = (w - total + 1) / 2;
         glyphPos.setY((h - glyphSize.height() + 1) / 2);
         textPos.setY((h - textSize.height() + 1) / 2);
-        if (m_layout == Vcl::blGlyphLeft) {
+        if (glyphFirst) {
             glyphPos.setX(left);
             textPos.setX(left + glyphSize.width() + spacing);
         } else {

@@ -179,20 +179,42 @@ void TForm::resizeEvent(QResizeEvent *event)
 void TForm::applyWindowFlags()
 {
     const bool wasVisible = isVisible();
+    bool framed = true;
+    bool tool = false;
+    bool minimizable = true; // where the border icons ask for it
+    bool maximizable = false;
+    switch (m_borderStyle) {
+    case Vcl::bsNone:
+        framed = false;
+        break;
+    case Vcl::bsSingle:
+        break;
+    case Vcl::bsSizeable:
+        maximizable = true;
+        break;
+    case Vcl::bsDialog:
+        minimizable = false;
+        break;
+    case Vcl::bsToolWindow:
+        tool = true;
+        break;
+    case Vcl::bsSizeToolWin:
+        tool = true;
+        maximizable = true;
+        break;
+    }
     Qt::WindowFlags flags = Qt::Window;
-    if (m_borderStyle == Vcl::bsNone) {
+    if (!framed) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (m_borderStyle == Vcl::bsToolWindow || m_borderStyle == Vcl::bsSizeToolWin)
+        if (tool)
             flags |= Qt::Tool;
         if (m_borderIcons.testFlag(Vcl::biSystemMenu))
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        const bool dialog = m_borderStyle == Vcl::bsDialog;
-        if (m_borderIcons.testFlag(Vcl::biMinimize) && !dialog)
+        if (m_borderIcons.testFlag(Vcl::biMinimize) && minimizable)
             flags |= Qt::WindowMinimizeButtonHint;
-        if (m_borderIcons.testFlag(Vcl::biMaximize) && !dialog &&
-            (m_borderStyle == Vcl::bsSizeable || m_borderStyle == Vcl::bsSizeToolWin))
+        if (m_borderIcons.testFlag(Vcl::biMaximize) && maximizable)
             flags |= Qt::WindowMaximizeButtonHint;
         if (m_borderIcons.testFlag(Vcl::biHelp))
             flags |= Qt::WindowContextHelpButtonHint;

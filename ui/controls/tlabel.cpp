@@ -138,10 +138,16 @@ void TLabel::adjustBounds()
         TextDraw::measure(Font()->toQFont(), {0, 0, Width(), Height()}, text,
                           textFlags() & ~(TextDraw::Center | TextDraw::Right), devicePixelRatioF());
     int left = Left();
-    if (m_alignment == Vcl::taRightJustify)
+    switch (m_alignment) {
+    case Vcl::taLeftJustify:
+        break;
+    case Vcl::taRightJustify:
         left += Width() - needed.right;
-    else if (m_alignment == Vcl::taCenter)
+        break;
+    case Vcl::taCenter:
         left += (Width() - needed.right) / 2;
+        break;
+    }
     setBounds(left, Top(), needed.right, needed.bottom);
 }
 
@@ -154,15 +160,24 @@ void TLabel::paintEvent(QPaintEvent *)
     painter.setPen(Font()->textColor());
     TRect box{0, 0, width(), height()};
     const unsigned flags = textFlags();
-    if (m_layout != Vcl::tlTop) {
-        // Vertical placement: measure the text, then move the box down.
-        const TRect needed =
-            TextDraw::measure(painter.font(), box, m_caption, flags, devicePixelRatioF());
-        const int offset =
-            m_layout == Vcl::tlBottom ? height() - needed.bottom : (height() - needed.bottom) / 2;
-        box.top += offset;
-        box.bottom += offset;
+    // Vertical placement below the top: measure the text, then move the box down.
+    const auto spaceBelow = [&] {
+        return height() -
+               TextDraw::measure(painter.font(), box, m_caption, flags, devicePixelRatioF()).bottom;
+    };
+    int offset = 0;
+    switch (m_layout) {
+    case Vcl::tlTop:
+        break;
+    case Vcl::tlCenter:
+        offset = spaceBelow() / 2;
+        break;
+    case Vcl::tlBottom:
+        offset = spaceBelow();
+        break;
     }
+    box.top += offset;
+    box.bottom += offset;
     // Clip to the label itself, not to the shifted box.
     painter.setClipRect(rect());
     TextDraw::draw(painter, box, m_caption, flags | TextDraw::NoClip);

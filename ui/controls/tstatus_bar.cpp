@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 TStatusPanel::TStatusPanel(QObject *parent) : QObject(parent) {}
 
 void TStatusPanel::setWidth(int width)
@@ -140,9 +142,20 @@ void TStatusBar::paintEvent(QPaintEvent *)
             alignment = panel->Alignment();
             text = panel->Text();
         }
-        if (bevel != Vcl::pbNone && !r.isEmpty()) {
-            const QColor topLeft = bevel == Vcl::pbLowered ? shadow : highlight;
-            const QColor bottomRight = bevel == Vcl::pbLowered ? highlight : shadow;
+        QColor topLeft = highlight;
+        QColor bottomRight = shadow;
+        bool framed = !r.isEmpty();
+        switch (bevel) {
+        case Vcl::pbNone:
+            framed = false;
+            break;
+        case Vcl::pbLowered:
+            std::swap(topLeft, bottomRight);
+            break;
+        case Vcl::pbRaised:
+            break;
+        }
+        if (framed) {
             const FrameGrid grid(painter, r);
             grid.fill(QRect(r.left(), r.top(), r.width(), 1), topLeft);
             grid.fill(QRect(r.left(), r.top(), 1, r.height()), topLeft);
@@ -151,10 +164,16 @@ void TStatusBar::paintEvent(QPaintEvent *)
         }
         unsigned flags =
             TextDraw::SingleLine | TextDraw::VCenter | TextDraw::NoPrefix | TextDraw::ExpandTabs;
-        if (alignment == Vcl::taCenter)
+        switch (alignment) {
+        case Vcl::taLeftJustify:
+            break;
+        case Vcl::taCenter:
             flags |= TextDraw::Center;
-        else if (alignment == Vcl::taRightJustify)
+            break;
+        case Vcl::taRightJustify:
             flags |= TextDraw::Right;
+            break;
+        }
         const TRect textBox = TRect::fromQRect(r).inset(2, 1, 2, 1);
         TextDraw::draw(painter, textBox, text, flags);
     }

@@ -75,11 +75,34 @@ QString className(const QMetaObject *meta)
     return QString::fromLatin1(meta->className());
 }
 
+// What a read does in each mode, decided in one place.
+struct ModeRules
+{
+    bool creates;       // builds the components it reads; else finds them by name
+    bool readsSettings; // reads the components' settings; else only builds the tree
+    bool writes;        // changes the window; else only finds what would fail
+};
+
+ModeRules rulesOf(DescriptionReadMode mode)
+{
+    switch (mode) {
+    case DescriptionReadMode::Create:
+        return {true, true, true};
+    case DescriptionReadMode::AsInherited:
+        return {false, true, true};
+    case DescriptionReadMode::Check:
+        return {false, true, false};
+    case DescriptionReadMode::Components:
+        return {true, false, false};
+    }
+    return {false, false, false};
+}
+
 class DescriptionSession
 {
 public:
     DescriptionSession(QObject *root, DescriptionReadMode mode, const ComponentRegistry *registry)
-        : m_root(root), m_mode(mode), m_registry(registry)
+        : m_root(root), m_rules(rulesOf(mode)), m_registry(registry)
     {
         // First one wins when two descendants share a name, as a lookup by name would.
         const QList<QObject *> descendants = root->findChildren<QObject *>();
@@ -95,10 +118,10 @@ public:
     {
         m_rootName = description.name;
         readComponent(description, nullptr, true);
-        if (m_mode == DescriptionReadMode::Components)
+        if (!m_rules.readsSettings)
             return;
         resolveReferences();
-        if (m_mode == DescriptionReadMode::Check)
+        if (!m_rules.writes)
             return;
         applyHeldItemIndexes();
         notifyLoaded();
@@ -119,9 +142,9 @@ private:
         QObject *component = nullptr;
         if (isRoot) {
             component = m_root;
-            if (creates() && m_root->objectName().isEmpty())
+            if (m_rules.creates && m_root->objectName().isEmpty())
                 m_root->setObjectName(entry.name);
-        } else if (creates() && !entry.inherited) {
+        } else if (m_rules.creates && !entry.inherited) {
             component = createComponent(entry, parent);
         } else {
             component = m_components.value(entry.name);
@@ -135,16 +158,11 @@ private:
             m_readSet.insert(component);
             m_read.append(component);
         }
-        if (m_mode != DescriptionReadMode::Components)
+        if (m_rules.readsSettings)
             applySettings({component, component->metaObject()}, entry.name, entry.properties, {},
                           true);
         for (const DescriptionObject &child : entry.children)
             readComponent(child, component, false);
-    }
-
-    bool creates() const
-    {
-        return m_mode == DescriptionReadMode::Create || m_mode == DescriptionReadMode::Components;
     }
 
     QObject *createComponent(const DescriptionObject &entry, QObject *parent)
@@ -251,9 +269,9 @@ private:
         // A class that reports the outcome of its last binary assignment (a picture's
         // decoding) has errorString(); only binary settings ask for it.
         const int errorIndex = binary ? owner.meta->indexOfMethod("errorString()") : -1;
-        if (binary && (m_mode == DescriptionReadMode::Check || errorIndex < 0))
+        if (binary && (!m_rules.writes || errorIndex < 0))
             checkDecodable(owner, value.bytes(), context);
-        if (m_mode == DescriptionReadMode::Check || !owner.object)
+        if (!m_rules.writes || !owner.object)
             return;
         if (heldBack) {
             m_heldItemIndexes.append({owner.object, property, converted.value});
@@ -322,7 +340,7 @@ private:
                  QStringLiteral("setting '%1' is not a collection").arg(context.setting));
 
         const QList<DescriptionCollectionItem> &items = value.items();
-        if (m_mode == DescriptionReadMode::Check) {
+        if (!m_rules.writes) {
             const QMetaObject *itemMeta = collection->itemMetaObject();
             if (!itemMeta && !items.isEmpty())
                 fail(context, Kind::InvalidValue, {},
@@ -371,7 +389,7 @@ private:
             fail(context, Kind::InvalidValue, {},
                  QStringLiteral("event %1 does not pass what %2 takes")
                      .arg(QString::fromLatin1(signal.methodSignature()), value.text()));
-        if (m_mode == DescriptionReadMode::Check || !owner.object)
+        if (!m_rules.writes || !owner.object)
             return;
         QObject::disconnect(owner.object, signal, m_root, QMetaMethod());
         QObject::connect(owner.object, signal, m_root, handler);
@@ -394,7 +412,7 @@ private:
                      QStringLiteral("'%1' is a %2, not a %3")
                          .arg(reference.componentName, className(target->metaObject()),
                               className(wanted)));
-            if (m_mode == DescriptionReadMode::Check || !reference.object)
+            if (!m_rules.writes || !reference.object)
                 continue;
             // QObject is the first base of every QObject class, so the pointer is valid
             // as the property's own pointer type.
@@ -425,7 +443,7 @@ private:
     }
 
     QObject *m_root;
-    DescriptionReadMode m_mode;
+    ModeRules m_rules;
     const ComponentRegistry *m_registry;
     QString m_rootName;
     QHash<QString, QObject *> m_components;

@@ -11,20 +11,28 @@
 
 #include <thermexa_version.h>
 
+#include <iterator>
+
 namespace {
 
 // Shown instead of text 5001, which the window never uses.
 const QString productVersionText = QStringLiteral("Version: " THERMEXA_VERSION);
 
-void showTableInfo(const Table *table, TLabel *versionLabel, TLabel *dateLabel)
+// Where the description puts each table file's name, version and date, in the order of
+// kMainTableFiles.
+struct TableFileLabelNames
 {
-    QString date;
-    QString version;
-    if (table)
-        GetTableInfo(*table, date, version);
-    dateLabel->setCaption(date);
-    versionLabel->setCaption(version);
-}
+    const char *name;
+    const char *version;
+    const char *date;
+};
+constexpr TableFileLabelNames kTableFileLabelNames[] = {
+    {"Label6", "lblLVersion", "lblLDate"},
+    {"Label7", "lblKVersion", "lblKDate"},
+    {"Label8", "lblPAVersion", "lblPADate"},
+};
+static_assert(std::size(kTableFileLabelNames) == kMainTableFiles.size(),
+              "every table file has its labels in the window");
 
 } // namespace
 
@@ -37,12 +45,10 @@ TfrmInfo::TfrmInfo(TablesSource tables, QWidget *parent) : TForm(parent), FTable
     lblProductName = findComponent<TLabel>(this, "lblProductName");
     lblProductVersion = findComponent<TLabel>(this, "lblProductVersion");
     lblProgrammer = findComponent<TLabel>(this, "lblProgrammer");
-    lblLVersion = findComponent<TLabel>(this, "lblLVersion");
-    lblLDate = findComponent<TLabel>(this, "lblLDate");
-    lblKVersion = findComponent<TLabel>(this, "lblKVersion");
-    lblKDate = findComponent<TLabel>(this, "lblKDate");
-    lblPAVersion = findComponent<TLabel>(this, "lblPAVersion");
-    lblPADate = findComponent<TLabel>(this, "lblPADate");
+    for (const TableFileLabelNames &names : kTableFileLabelNames)
+        FTableFiles.append({findComponent<TLabel>(this, names.name),
+                            findComponent<TLabel>(this, names.version),
+                            findComponent<TLabel>(this, names.date)});
     doCreate();
 }
 
@@ -63,9 +69,16 @@ void TfrmInfo::FormShow(QObject * /*Sender*/)
     lblProductVersion->setCaption(productVersionText);
     lblProgrammer->setCaption(LoadText(TextId::CreditLine));
     const MainTables *tables = FTables ? FTables() : nullptr;
-    showTableInfo(tables ? &tables->grdDeltaL : nullptr, lblLVersion, lblLDate);
-    showTableInfo(tables ? &tables->grdDeltaK : nullptr, lblKVersion, lblKDate);
-    showTableInfo(tables ? &tables->grdDeltaPA : nullptr, lblPAVersion, lblPADate);
+    for (qsizetype i = 0; i < FTableFiles.size(); ++i) {
+        const MainTableFile &file = kMainTableFiles[std::size_t(i)];
+        QString date;
+        QString version;
+        if (tables)
+            GetTableInfo(tables->*file.table, date, version);
+        FTableFiles[i].name->setCaption(file.name());
+        FTableFiles[i].version->setCaption(version);
+        FTableFiles[i].date->setCaption(date);
+    }
 }
 
 void TfrmInfo::Image1Click(QObject * /*Sender*/) {}

@@ -2,6 +2,8 @@
 
 #include "ui/controls/tform.h"
 
+#include <QList>
+
 #include <functional>
 #include <memory>
 
@@ -39,10 +41,12 @@ private:
     TLabel *lblProductName = nullptr;
     TLabel *lblProductVersion = nullptr;
     TLabel *lblProgrammer = nullptr;
-    TLabel *lblLVersion = nullptr;
-    TLabel *lblLDate = nullptr;
-    TLabel *lblKVersion = nullptr;
-    TLabel *lblKDate = nullptr;
-    TLabel *lblPAVersion = nullptr;
-    TLabel *lblPADate = nullptr;
+    // The labels of each table file, in the order of kMainTableFiles (core/main_tables.h).
+    struct TableFileLabels
+    {
+        TLabel *name = nullptr;
+        TLabel *version = nullptr;
+        TLabel *date = nullptr;
+    };
+    QList<TableFileLabels> FTableFiles;
 };

@@ -10,16 +10,10 @@ namespace {
 
 using Kind = DescriptionFault::Kind;
 
-// The reason a setting's fault gives after "<component>.<setting>: ".
-QString settingFaultReason(const DescriptionFault &fault)
+// A setting's fault: "<component>.<setting>: " and the reason.
+QString settingFaultText(const DescriptionFault &fault, const QString &reason)
 {
-    if (fault.kind == Kind::SettingNotFound)
-        return formatMessage(LoadText(TextId::PropertyNotFound), {fault.name});
-    if (fault.kind == Kind::HandlerNotFound)
-        return formatMessage(LoadText(TextId::MethodNotFound), {fault.name});
-    if (fault.kind == Kind::InvalidPicture)
-        return LoadText(TextId::InvalidPicture);
-    return LoadText(TextId::InvalidPropertyValue);
+    return formatMessage(LoadText(TextId::ReadErrorAt), {fault.component, fault.setting, reason});
 }
 
 QString streamFormatText(int line, int column)
@@ -94,11 +88,15 @@ QString descriptionReadErrorText(const DescriptionReadResult &read)
     case Kind::AncestorNotFound:
         return formatMessage(LoadText(TextId::AncestorNotFound), {fault.name});
     case Kind::SettingNotFound:
+        return settingFaultText(fault,
+                                formatMessage(LoadText(TextId::PropertyNotFound), {fault.name}));
     case Kind::InvalidValue:
+        return settingFaultText(fault, LoadText(TextId::InvalidPropertyValue));
     case Kind::InvalidPicture:
+        return settingFaultText(fault, LoadText(TextId::InvalidPicture));
     case Kind::HandlerNotFound:
-        return formatMessage(LoadText(TextId::ReadErrorAt),
-                             {fault.component, fault.setting, settingFaultReason(fault)});
+        return settingFaultText(fault,
+                                formatMessage(LoadText(TextId::MethodNotFound), {fault.name}));
     }
     return QString();
 }

@@ -22,8 +22,8 @@ bool sameClassName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// A window to check a description against while none of its class exists, when the
-// program's list of windows can build one.
+// A window to check a description against while none of its class exists, when its
+// registered class can build one.
 std::unique_ptr<TForm> buildThrowAwayWindow(const QString &className)
 {
     const ProgramWindowClass *windowClass = findProgramWindowClass(className);

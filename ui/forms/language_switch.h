@@ -6,10 +6,11 @@
 // window descriptions is checked against the window of that class (every component found
 // by name, every setting known and of a fitting type) without changing anything. A window
 // class that has no window yet (the information window during the start-up switch) is
-// checked against a throw-away instance that ui/forms/program_windows.h builds, so that its
-// later creation cannot fail. Only a module that passes becomes the active resource module;
-// then every existing window is re-read from it in place. A module that fails changes
-// nothing: windows, texts and the active module stay as they were.
+// checked against a throw-away instance built as its class was registered
+// (ui/forms/program_windows.h), so that its later creation cannot fail. Only a module that
+// passes becomes the active resource module; then every existing window is re-read from it
+// in place. A module that fails changes nothing: windows, texts and the active module stay
+// as they were.
 //
 // The built-in module (core/text_resources.h) is a resource module like any other: it holds
 // the built-in texts and descriptions, so reading a window "from the active module" is the
@@ -73,8 +74,8 @@ SetResourceModule(std::shared_ptr<const ResourceModule> module);
 
 // Checks every description of `module` against each window of `windows` whose class it
 // names (ignoring case); a class without a window there is checked against a throw-away
-// instance when the program's list of windows can build one (the information window), and
-// is otherwise left unchecked, as it is never read. Returns the first failure.
+// instance when its registered class can build one (the information window), and is
+// otherwise left unchecked, as it is never read. Returns the first failure.
 DescriptionReadResult checkLanguageModule(const LanguageModule &module,
                                           const QList<TForm *> &windows);
 

@@ -1,21 +1,33 @@
 #include "ui/forms/program_windows.h"
 
-#include "ui/forms/Info_frm.h"
-#include "ui/forms/Main_frm.h"
+#include <QList>
 
-const QList<ProgramWindowClass> &programWindowClasses()
+#include <utility>
+
+namespace {
+
+QList<ProgramWindowClass> &registeredClasses()
 {
-    static const QList<ProgramWindowClass> classes = {
-        {QString::fromLatin1(TfrmMain::staticMetaObject.className()), {}},
-        {QString::fromLatin1(TfrmInfo::staticMetaObject.className()),
-         [] { return std::unique_ptr<TForm>(TfrmInfo::componentsForCheck()); }},
-    };
+    static QList<ProgramWindowClass> classes;
     return classes;
+}
+
+} // namespace
+
+void registerProgramWindowClass(ProgramWindowClass windowClass)
+{
+    for (ProgramWindowClass &registered : registeredClasses()) {
+        if (registered.className == windowClass.className) {
+            registered = std::move(windowClass);
+            return;
+        }
+    }
+    registeredClasses().append(std::move(windowClass));
 }
 
 const ProgramWindowClass *findProgramWindowClass(const QString &className)
 {
-    for (const ProgramWindowClass &windowClass : programWindowClasses()) {
+    for (const ProgramWindowClass &windowClass : registeredClasses()) {
         if (windowClass.className.compare(className, Qt::CaseInsensitive) == 0)
             return &windowClass;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The program's window classes, as a language switch needs to know them: which windows a
-// module may describe, and how to check a description of a window that does not exist yet.
+// The window classes a language switch knows beyond the windows that are open: which windows
+// a module may describe, and how to check a description of a window that does not exist yet.
+// The switch itself knows no window class; the program's entry registers its windows
+// (app/window_classes.h) before it builds the first of them.
 
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,10 +22,10 @@ struct ProgramWindowClass
     std::function<std::unique_ptr<TForm>()> buildForCheck;
 };
 
-// The main window first, then the information window, which is created after the start-up
-// switch and whose contents depend on nothing the main window holds.
-const QList<ProgramWindowClass> &programWindowClasses();
+// Adds `windowClass`, in place of an entry of the same class name. GUI thread only, like
+// every switch.
+void registerProgramWindowClass(ProgramWindowClass windowClass);
 
 // The entry of `className`, compared ignoring case as module descriptions name their windows
-// ("TFRMINFO"); null when the program has no window of that class.
+// ("TFRMINFO"); null when no window class of that name has been registered.
 const ProgramWindowClass *findProgramWindowClass(const QString &className);

@@ -130,11 +130,8 @@ ResultSheet collectResultSheet(const ResultReport &report, const MainTables *tab
     sheet.fileHead = LoadText(TextId::TableFileHead);
     sheet.versionHead = LoadText(TextId::TableVersionHead);
     sheet.dateHead = LoadText(TextId::TableDateHead);
-    sheet.tables = {
-        tableLine(QStringLiteral("DeltaL.tab"), tables ? &tables->grdDeltaL : nullptr),
-        tableLine(QStringLiteral("DeltaK.tab"), tables ? &tables->grdDeltaK : nullptr),
-        tableLine(QStringLiteral("DeltaPA.tab"), tables ? &tables->grdDeltaPA : nullptr),
-    };
+    for (const MainTableFile &file : kMainTableFiles)
+        sheet.tables.append(tableLine(file.name(), tables ? &(tables->*file.table) : nullptr));
     sheet.drawing = QImage(printDrawing);
     return sheet;
 }

@@ -44,7 +44,7 @@ struct ResultSheet
     QString fileHead;
     QString versionHead;
     QString dateHead;
-    // DeltaL.tab, DeltaK.tab and DeltaPA.tab.
+    // One for each table file, in the order of kMainTableFiles (core/main_tables.h).
     QList<TableVersionLine> tables;
     // The assembly drawing at print resolution.
     QImage drawing;

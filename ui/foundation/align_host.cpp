@@ -29,9 +29,11 @@ int stackingKey(Vcl::TAlign align, const QWidget *widget)
         return g.left();
     case Vcl::alRight:
         return -(g.left() + g.width());
-    default:
-        return 0;
+    case Vcl::alNone:
+    case Vcl::alClient:
+        break; // not stacked on an edge
     }
+    return 0;
 }
 
 } // namespace
@@ -88,9 +90,11 @@ void alignChildren(QWidget *container, const TRect &inner, const TControlSetting
                 target = QRect(free.right - w, free.top, w, free.height());
                 free.right -= w;
                 break;
-            default:
+            case Vcl::alClient:
                 target = QRect(free.left, free.top, free.width(), free.height());
                 break;
+            case Vcl::alNone:
+                continue; // not aligned, and never in the order above
             }
             target.setWidth(qMax(0, target.width()));
             target.setHeight(qMax(0, target.height()));

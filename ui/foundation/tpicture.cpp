@@ -25,8 +25,10 @@ TPicture::Format TPicture::sniffFormat(const QByteArray &data)
 TPicture::Decoded TPicture::decode(const QByteArray &data)
 {
     Decoded decoded;
-    const Format format = sniffFormat(data);
-    switch (format) {
+    QByteArray qtFormat; // the name of Qt's reader of the format
+    // Only icons contribute further images (their other sizes); a GIF shows its first frame.
+    bool furtherImages = false;
+    switch (sniffFormat(data)) {
     case Format::None:
         return decoded;
     case Format::Unknown:
@@ -41,16 +43,19 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
         return decoded;
     }
     case Format::Gif:
+        qtFormat = "gif";
+        break;
     case Format::Bmp:
+        qtFormat = "bmp";
+        break;
     case Format::Ico:
+        qtFormat = "ico";
+        furtherImages = true;
         break;
     }
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray qtFormat = format == Format::Gif   ? QByteArray("gif")
-                                : format == Format::Bmp ? QByteArray("bmp")
-                                                        : QByteArray("ico");
     QImageReader reader(&buffer, qtFormat);
     // The format is known from the first bytes; without this, a format that no plugin
     // claims (BMP is built in) has every installed image plugin loaded to be asked.
@@ -73,9 +78,7 @@ TPicture::Decoded TPicture::decode(const QByteArray &data)
             break;
         }
         decoded.images.append(image);
-        // Only icons contribute further images (their other sizes); a GIF shows its first
-        // frame.
-    } while (format == Format::Ico && reader.jumpToNextImage());
+    } while (furtherImages && reader.jumpToNextImage());
     return decoded;
 }
 

@@ -72,10 +72,16 @@ TEST(Label, AutoSizeKeepsTheEdgeItsAlignmentNames)
         // A longer text grows the same way.
         const int before = label->Left() + label->Width();
         label->setCaption(QStringLiteral("12345,678 mm"));
-        if (c.alignment == Vcl::taRightJustify) {
-            EXPECT_EQ(label->Left() + label->Width(), before) << "right edge moved";
-        } else if (c.alignment == Vcl::taLeftJustify) {
+        switch (c.alignment) {
+        case Vcl::taLeftJustify:
             EXPECT_EQ(label->Left(), 111);
+            break;
+        case Vcl::taRightJustify:
+            EXPECT_EQ(label->Left() + label->Width(), before) << "right edge moved";
+            break;
+        case Vcl::taCenter:
+            EXPECT_EQ(label->Left(), 111 + (80 - label->Width()) / 2) << "centre moved";
+            break;
         }
     }
 }

@@ -2,6 +2,7 @@
 // every component of every class is built with its settings, and a translated copy is
 // re-read in place and checked the way a language switch does.
 #include "control_test_windows.h"
+#include "read_mode_printer.h"
 
 #include "core/window_description/description_parser.h"
 #include "support/qt_printers.h"
@@ -189,7 +190,7 @@ TEST_F(ControlClasses, BothRealDescriptionsReadInEveryMode)
         const QString text = builtInDescription(QString::fromLatin1(windowClass));
         for (DescriptionReadMode mode :
              {DescriptionReadMode::Check, DescriptionReadMode::AsInherited}) {
-            SCOPED_TRACE(mode == DescriptionReadMode::Check ? "check" : "as inherited");
+            SCOPED_TRACE(testing::PrintToString(mode));
             const DescriptionReadResult result = readDescription(window.get(), text, mode);
             EXPECT_TRUE(result.ok) << show(result);
         }

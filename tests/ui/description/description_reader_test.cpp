@@ -1,5 +1,6 @@
 // The reader against small test components: building a window, re-reading it as
 // inherited, checking without applying, and every read error with its exact text.
+#include "read_mode_printer.h"
 #include "reader_test_components.h"
 
 #include "core/text_ids.h"
@@ -365,7 +366,7 @@ TEST_P(ReaderErrors, FailWithTheExactTextInAsInheritedAndCheckMode)
     const QString text = describe(c);
     for (DescriptionReadMode mode :
          {DescriptionReadMode::AsInherited, DescriptionReadMode::Check}) {
-        SCOPED_TRACE(mode == DescriptionReadMode::Check ? "check" : "as inherited");
+        SCOPED_TRACE(testing::PrintToString(mode));
         const DescriptionReadResult result = readDescription(&window, text, mode);
         ASSERT_FALSE(result.ok) << "read succeeded:\n" << text.toStdString();
         EXPECT_EQ(descriptionReadErrorText(result), QString::fromUtf16(c.message)) << show(result);

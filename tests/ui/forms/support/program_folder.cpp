@@ -1,5 +1,6 @@
 #include "support/program_folder.h"
 
+#include "core/main_tables.h"
 #include "i18n/settings_file_language.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,8 @@ void ProgramFolder::removeFile(const QString &name) const
 
 void ProgramFolder::copyTables() const
 {
-    for (const char *table : {"DeltaL.tab", "DeltaK.tab", "DeltaPA.tab"}) {
-        const QString name = QString::fromLatin1(table);
-        writeFile(name, sampleData(name));
-    }
+    for (const MainTableFile &file : kMainTableFiles)
+        writeFile(file.name(), sampleData(file.name()));
 }
 
 QString ProgramFolder::moduleName(const QString &extension) const

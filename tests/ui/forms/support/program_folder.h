@@ -23,7 +23,7 @@ public:
     void writeFile(const QString &name, const QByteArray &content) const;
     void removeFile(const QString &name) const;
 
-    // Copies the sample tables DeltaL.tab, DeltaK.tab and DeltaPA.tab beside the executable.
+    // Copies the sample tables, every file of kMainTableFiles, beside the executable.
     void copyTables() const;
     // The executable's name with `extension` in place of its own ("Thermexa.ENU").
     QString moduleName(const QString &extension) const;

@@ -1,5 +1,6 @@
 #include "support/started_program.h"
 
+#include "app/window_classes.h"
 #include "support/program_folder.h"
 #include "ui/controls/tmenus.h"
 
@@ -12,6 +13,7 @@
 
 StartedProgram::StartedProgram(const ProgramFolder &folder)
 {
+    registerProgramWindowClasses();
     m_main = std::make_unique<TfrmMain>(
         folder.applicationFilePath(),
         [this](QWidget *, const QString &message) { m_errors.append(message); },

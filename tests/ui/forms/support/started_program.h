@@ -1,10 +1,10 @@
 #pragma once
 
-// The program started from a program folder as main() starts it: the main window (whose
-// creation step loads the tables and runs the start-up language switch) and then the
-// information window. Error boxes are recorded in order instead of shown, and documents the
-// program asks to open are recorded instead of opened. The print action finds a printer
-// installed (main().setPrintTargets says otherwise).
+// The program started from a program folder as main() starts it: its windows registered with
+// the language switch, the main window (whose creation step loads the tables and runs the
+// start-up language switch) and then the information window. Error boxes are recorded in
+// order instead of shown, and documents the program asks to open are recorded instead of
+// opened. The print action finds a printer installed (main().setPrintTargets says otherwise).
 
 #include "i18n/recommendation_document.h"
 #include "ui/forms/Info_frm.h"

@@ -112,10 +112,15 @@ TEST(InfoWindowLayout, ComponentsLieWhereTheTableSays)
         // The bundled face may draw a text one pixel narrower or wider than the original.
         EXPECT_LE(std::abs(actual.width() - expected.width()), p.fit == Fit::Fixed ? 0 : 1)
             << testing::PrintToString(actual);
-        if (p.fit == Fit::RightEdge)
-            EXPECT_EQ(actual.right(), expected.right()) << testing::PrintToString(actual);
-        else
+        switch (p.fit) {
+        case Fit::Fixed:
+        case Fit::LeftEdge:
             EXPECT_EQ(actual.left(), expected.left()) << testing::PrintToString(actual);
+            break;
+        case Fit::RightEdge:
+            EXPECT_EQ(actual.right(), expected.right()) << testing::PrintToString(actual);
+            break;
+        }
     }
 }
 
@@ -175,23 +180,25 @@ TEST_P(InfoWindowTexts, OpeningFillsNameVersionCreditAndTableColumns)
     ASSERT_TRUE(program.showMain());
     TfrmInfo &info = program.info();
     // Stale texts, so that only the opening can have filled them.
-    for (const char *name : {"lblProductName", "lblProductVersion", "lblProgrammer", "lblLVersion",
-                             "lblKVersion", "lblPAVersion", "lblLDate", "lblKDate", "lblPADate"})
+    const char *const filled[] = {
+        "lblProductName", "lblProductVersion", "lblProgrammer", "Label6",       "Label7",
+        "Label8",         "lblLVersion",       "lblKVersion",   "lblPAVersion", "lblLDate",
+        "lblKDate",       "lblPADate"};
+    for (const char *name : filled)
         component<TLabel>(&info, QString::fromLatin1(name))->setCaption(QStringLiteral("stale"));
 
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         QStringList shown;
         openInfo(program, [&] {
-            for (const char *name :
-                 {"lblProductName", "lblProductVersion", "lblProgrammer", "lblLVersion",
-                  "lblKVersion", "lblPAVersion", "lblLDate", "lblKDate", "lblPADate"})
+            for (const char *name : filled)
                 shown.append(caption(info, name));
             clickOk(program);
         });
         EXPECT_EQ(shown, QStringList({LoadText(TextId::ProductName), "Version: " THERMEXA_VERSION,
-                                      LoadText(TextId::CreditLine), c.version[0], c.version[1],
-                                      c.version[2], c.date[0], c.date[1], c.date[2]}));
+                                      LoadText(TextId::CreditLine), "DeltaL.tab", "DeltaK.tab",
+                                      "DeltaPA.tab", c.version[0], c.version[1], c.version[2],
+                                      c.date[0], c.date[1], c.date[2]}));
     }
     EXPECT_EQ(LoadText(TextId::ProductName), "Thermexa");
     EXPECT_FALSE(LoadText(TextId::CreditLine).isEmpty());
