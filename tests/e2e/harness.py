@@ -390,6 +390,22 @@ class ThermexaSession:
     def key(self, *keys, delay_ms=120):
         self.x(["xdotool", "key", "--delay", str(delay_ms), *keys])
 
+    def copied_lines(self, at_least):
+        """Ctrl+C, then the clipboard's text read back with xclip, split into lines, once it
+        holds at least `at_least` of them (the text ends with a line feed, so the last is
+        empty)."""
+        self.chord("ctrl", "c")
+        lines = []
+
+        def pasted():
+            result = self.x(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                            check=False)
+            lines[:] = result.stdout.split("\n")
+            return result.returncode == 0 and len(lines) >= at_least
+
+        wait_until(pasted, timeout=5, what="the results on the clipboard")
+        return lines
+
     def click(self, x, y):
         self.x(["xdotool", "mousemove", "--sync", str(x), str(y)])
         time.sleep(0.1)

@@ -48,17 +48,8 @@ class DamagedTables(harness.ThermexaTestCase):
 
     def copied_lines(self, session, window):
         window.activate()
-        session.chord("ctrl", "c")
-        lines = []
-
-        def pasted():
-            result = session.x(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                               check=False)
-            lines[:] = result.stdout.split("\n")
-            return result.returncode == 0 and len(lines) > 9
-
-        harness.wait_until(pasted, timeout=5, what="the results on the clipboard")
-        return lines
+        # The nine lines of values and results, then the sentences of what the tables lack.
+        return session.copied_lines(10)
 
     def printed_text(self, session, window):
         """The sheet printed through the print dialog to its PDF file, as pdftotext reads it.

@@ -460,16 +460,8 @@ class ResultsOnTheClipboard(harness.ThermexaTestCase):
         session = self.session()
         session.start_main_window()
         written = session.files_written()
-        session.chord("ctrl", "c")
-        lines = []
-
-        def pasted():
-            result = session.x(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
-                               check=False)
-            lines[:] = result.stdout.split("\n")
-            return result.returncode == 0 and len(lines) == 10
-
-        harness.wait_until(pasted, timeout=5, what="the results on the clipboard")
+        lines = session.copied_lines(10)
+        self.assertEqual(len(lines), 10, "nine lines and nothing after them")
         self.assertEqual(lines[9], "", "every line ends with a line feed")
         fields = [line.split("\t") for line in lines[:9]]
         self.assertEqual([f[0] for f in fields], self.NAMES)
