@@ -15,7 +15,7 @@
 // A platform, or a font engine, that the environment names already (QT_QPA_PLATFORM) is kept.
 void choosePlatformFontEngine();
 
-// The platform specification the Windows program starts with when the environment gives
+// The platform (QT_QPA_PLATFORM) the Windows program starts with when the environment gives
 // `given` (empty when unset): the Windows platform with the FreeType engine added to its
 // options, unless `given` names another platform or a font engine of its own.
 QByteArray windowsPlatformWithFontEngine(const QByteArray &given);

@@ -1,4 +1,4 @@
-// The platform specification the Windows program starts with: the Windows platform drawing
+// The platform (QT_QPA_PLATFORM) the Windows program starts with: the Windows platform drawing
 // with the FreeType engine, and whatever the environment names for itself kept.
 
 #include "ui/foundation/font_engine.h"
