@@ -12,11 +12,11 @@ read): Tahoma, Tahoma Bold and Courier New in regular and bold.
   at those sizes (the windows' 13-pixel headings, every bold text at 150 % and 200 %) comes out
   regular, with the wide gaps of its bold advances (docs/windows-text-rendering.md). Here the
   regular face's outlines, emboldened as Qt emboldens a face without a bold companion
-  (FreeType's rule: an em over 24 wider and higher) but no letter higher than it was, take
-  the place of those outlines at the
-  regular face's advances (the widths the windows' 13-pixel bold captions were laid out with;
-  the Linux program narrows its emboldened captions to them too), and the regular bitmaps are
-  left out: it draws bold at every size, as Windows' own Tahoma Bold does.
+  (FreeType's rule: an em over 24 wider and higher) but no letter higher than it was nor
+  reaching past its bold advance, take the place of those outlines at the regular face's
+  advances (the widths the windows' 13-pixel bold captions were laid out with; the Linux
+  program narrows its emboldened captions to them too), and the regular bitmaps are left out:
+  it draws bold at every size, as Windows' own Tahoma Bold does.
 - Windows' Courier New is not free, so it stands in as Nimbus Mono PS (fonts-urw-base35),
   whose advance is Courier's, renamed to Courier New and given Courier New's character cell at
   the windows' 13 pixels (12 above the baseline, 4 below). With --scale the screen's scale factor is
@@ -106,10 +106,10 @@ def outside_cell(font, pixels, bitmap):
 
 def tahoma_bold_stand_in(regular_source, bold_source, target):
     """Writes Tahoma Bold to `target`: the regular face (`regular_source`) with its outlines
-    emboldened as Qt emboldens a face without a bold companion, no letter higher than it was,
-    at its advances and with its
-    kerning, named and flagged as the bold face and with the bold bitmaps of 9 to 12 pixels of
-    Wine's tahomabd.ttf (`bold_source`)."""
+    emboldened as Qt emboldens a face without a bold companion, no letter higher than it was
+    nor reaching past its bold advance, at its advances and with its kerning, named and
+    flagged as the bold face and with the bold bitmaps of 9 to 12 pixels of Wine's
+    tahomabd.ttf (`bold_source`)."""
     from fontTools.ttLib import TTFont
 
     font = TTFont(str(regular_source))
@@ -117,6 +117,7 @@ def tahoma_bold_stand_in(regular_source, bold_source, target):
     strength = font["head"].unitsPerEm / 24
     glyphs = font["glyf"]
     metrics = font["hmtx"].metrics
+    bold_advances = {name: advance for name, (advance, _) in bold["hmtx"].metrics.items()}
     for name in font.getGlyphOrder():
         glyph = glyphs[name]
         if glyph.isComposite() or glyph.numberOfContours <= 0:
@@ -125,11 +126,19 @@ def tahoma_bold_stand_in(regular_source, bold_source, target):
         # Windows' Tahoma Bold shares the regular face's heights: emboldened upwards, an
         # accent would reach out of the character cell that the face keeps every letter in.
         top = glyph.yMax
+        # It keeps each letter within its advance too: Wine's tahomabd.ttf, whose advances are
+        # Tahoma Bold's, keeps every Latin letter but "ĩ" within them. Emboldened to the
+        # right at the narrower regular advance, a letter may reach as far as its bold
+        # advance, or as far as the regular letter does, not further: else the acute of an
+        # "í", drawn from the outlines at 200 %, reaches two device pixels past the room its
+        # bold bitmap gives it at 11 pixels, where the layout measures it.
+        right = max(glyph.xMax, bold_advances.get(name, math.inf))
         start = 0
         for end in glyph.endPtsOfContours:
             contour = [tuple(coordinates[i]) for i in range(start, end + 1)]
             for offset, point in enumerate(embolden_contour(contour, strength, strength)):
-                coordinates[start + offset] = (round(point[0]), min(round(point[1]), top))
+                coordinates[start + offset] = (min(round(point[0]), right),
+                                               min(round(point[1]), top))
             start = end + 1
         glyph.recalcBounds(glyphs)
         metrics[name] = (metrics[name][0], glyph.xMin)

@@ -165,22 +165,33 @@ TEST(TextCheck, FindsALabelTooNarrowForItsTextAndPassesOneSizedToIt)
 
 // Auto-sized labels hold the strokes that hinting at the scaled size puts beyond the scaled
 // character cell (the tail of a "y" at 200 %, the acute of an "Á" at 150 %), wherever they
-// stand: at every logical row, so that at 150 % both ways a box's top can round are met.
+// stand: at every logical row, so that at 150 % both ways a box's top can round are met. And
+// the strokes a last letter puts beyond its advance (the acute of an "í"), left-aligned and
+// centred as the selection column's bold headers are.
 TEST(TextCheck, AutoSizedLabelsHoldTheirTailsAndAccentsAtEveryPlace)
 {
     TForm window;
-    window.setClientWidth(260);
+    window.setClientWidth(660);
     window.setClientHeight(80);
-    for (int row = 0; row < 4; ++row) {
+    int column = 0;
+    for (const Vcl::TAlignment alignment : {Vcl::taLeftJustify, Vcl::taCenter}) {
         for (const bool bold : {false, true}) {
-            auto *label = new TLabel(window.clientArea());
-            label->setObjectName(QStringLiteral("row%1%2").arg(row).arg(bold ? "bold" : ""));
-            label->setParentFont(false);
-            label->Font()->setName(QStringLiteral("Tahoma"));
-            label->Font()->setHeight(-11);
-            label->Font()->setStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
-            label->setBounds(bold ? 130 : 10, 10 + 15 * row, 10, 13);
-            label->setCaption(QStringLiteral("Ángulo, Długość dyszy"));
+            for (int row = 0; row < 4; ++row) {
+                auto *label = new TLabel(window.clientArea());
+                label->setObjectName(QStringLiteral("row%1%2%3")
+                                         .arg(row)
+                                         .arg(bold ? "bold" : "")
+                                         .arg(alignment == Vcl::taCenter ? "centred" : ""));
+                label->setParentFont(false);
+                label->Font()->setName(QStringLiteral("Tahoma"));
+                label->Font()->setHeight(-11);
+                label->Font()->setStyle(bold ? Vcl::TFontStyles(Vcl::fsBold) : Vcl::TFontStyles());
+                label->setAlignment(alignment);
+                // Wide enough that a centred label, narrowed to its text, stays inside.
+                label->setBounds(10 + 160 * column, 10 + 15 * row, 150, 13);
+                label->setCaption(QStringLiteral("Ángulo, Długość dyszy, ústí"));
+            }
+            ++column;
         }
     }
     window.loaded();
@@ -189,7 +200,7 @@ TEST(TextCheck, AutoSizedLabelsHoldTheirTailsAndAccentsAtEveryPlace)
 
     const WindowCheck check = checkTexts(&window);
     EXPECT_EQ(check.cut, QStringList());
-    EXPECT_GE(check.texts, 8) << "every label draws its caption";
+    EXPECT_GE(check.texts, 16) << "every label draws its caption";
 }
 
 } // namespace
