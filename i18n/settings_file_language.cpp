@@ -178,6 +178,13 @@ QByteArrayView withoutTrailingWhiteSpace(QByteArrayView text)
     return text;
 }
 
+// How Qt reads a byte-order mark at the start of a file. Up to Qt 6.4 (Debian 12) it reads
+// the first line together with the mark: the mark keeps the blanks before the first key from
+// being trimmed, and decoding the key drops that one mark only. Qt 6.8 (Debian 13, and the
+// Windows build) skips the mark before it reads the first line, which it then reads as every
+// other. The releases between were not tried.
+constexpr bool kQtReadsTheMarkWithTheFirstLine = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 // Where the remembered language stands in a file's content.
 struct LanguagePlaces
 {
@@ -186,10 +193,9 @@ struct LanguagePlaces
     qsizetype valueEnd = 0;                 //   its value's bytes, blanks around left out
     std::optional<qsizetype> generalHeader; // the line end after the first General header
     QByteArray lineEnd = "\n";              // the file's own line end
-    // Qt reads the first line together with a byte-order mark before it: the mark keeps the
-    // blanks before the key from being trimmed, and decoding the key drops that one mark
-    // only. Where the key would read differently without the mark, the line must stay right
-    // behind it.
+    // Where Qt reads the first line together with a byte-order mark before it
+    // (kQtReadsTheMarkWithTheFirstLine) and the key would read differently without the mark,
+    // the line must stay right behind it.
     bool firstKeyNeedsTheMark = false;
 };
 
@@ -219,8 +225,8 @@ LanguagePlaces findLanguage(QByteArrayView content)
             key = unescapedKey(parts.key);
             const QByteArrayView beforeLine =
                 content.sliced(places.contentStart, line->start - places.contentStart);
-            if (firstLine && places.contentStart > 0 && !beforeLine.contains('\n') &&
-                !beforeLine.contains('\r')) {
+            if (kQtReadsTheMarkWithTheFirstLine && firstLine && places.contentStart > 0 &&
+                !beforeLine.contains('\n') && !beforeLine.contains('\r')) {
                 const QString keyWithMark =
                     unescapedKey(withoutTrailingWhiteSpace(content.first(line->equals)));
                 places.firstKeyNeedsTheMark = keyWithMark != key;

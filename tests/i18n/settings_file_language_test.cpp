@@ -83,6 +83,21 @@ constexpr qint32 kKeyInAnotherLetterCase = 0;
 const QByteArray kKeyInAnotherLetterCaseStored = "[General]\nLanguage=1033\nlanguage=1040\n";
 #endif
 
+// Up to Qt 6.4 Qt reads the first line together with a byte-order mark before it: blanks after
+// the mark stay part of the key, and a second mark too. From Qt 6.8 it skips the mark first,
+// and the writer follows either.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+constexpr qint32 kFirstKeyAfterTheMark = 0;
+const QByteArray kBlanksAfterTheMarkStored =
+    "[General]\nLanguage=1033\n\n\xEF\xBB\xBF  Language=1040\n";
+const QByteArray kTwoMarksStored =
+    "[General]\nLanguage=1033\n\n\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n";
+#else
+constexpr qint32 kFirstKeyAfterTheMark = 1033;
+const QByteArray kBlanksAfterTheMarkStored = "\xEF\xBB\xBF  Language=1033\n";
+const QByteArray kTwoMarksStored = "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1033\n";
+#endif
+
 const ReadCase readCases[] = {
     {"Valid", "[General]\nLanguage=1033\n", 1033},
     {"ValidAmongOtherValues", "[General]\nOther=5\nLanguage=1036\nMore=x\n", 1036},
@@ -122,10 +137,8 @@ const ReadCase readCases[] = {
     {"EscapedDigits", "[General]\nLanguage=\\x31\\x30\\x33\\x33\n", 1033},
     {"EscapedKey", "[General]\nLang%75age=1033\n", 1033},
     {"ByteOrderMark", "\xEF\xBB\xBF[General]\nLanguage=1033\n", 1033},
-    // Qt reads the first line with the mark before it: blanks after the mark stay part of the
-    // key, and a second mark too.
-    {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  Language=1033\n", 0},
-    {"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1033\n", 0},
+    {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  Language=1033\n", kFirstKeyAfterTheMark},
+    {"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1033\n", kFirstKeyAfterTheMark},
     {"ByteOrderMarkThenAKey", "\xEF\xBB\xBFLanguage=1033\n", 1033},
     // Qt never flushes its UTF-8 decoder: a sequence left incomplete after the value's last
     // plain byte gives no character; a blank after it completes it into one that is no digit.
@@ -235,10 +248,8 @@ const StoreCase storeCases[] = {
      "[General]\nLanguage=1033\n\n[Window]\nPlace=3\nLanguage=1031\n"},
     {"SectionAddedAfterTheByteOrderMark", "\xEF\xBB\xBF[Window]\nPlace=3\n",
      "\xEF\xBB\xBF[General]\nLanguage=1033\n\n[Window]\nPlace=3\n"},
-    {"AddedBeforeTheMarkWhereTheFirstKeyNeedsIt", "\xEF\xBB\xBF  Language=1040\n",
-     "[General]\nLanguage=1033\n\n\xEF\xBB\xBF  Language=1040\n"},
-    {"AddedBeforeTheMarkWhereASecondMarkFollows", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n",
-     "[General]\nLanguage=1033\n\n\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n"},
+    {"FirstKeyAfterTheMarkAndBlanks", "\xEF\xBB\xBF  Language=1040\n", kBlanksAfterTheMarkStored},
+    {"FirstKeyAfterTwoMarks", "\xEF\xBB\xBF\xEF\xBB\xBFLanguage=1040\n", kTwoMarksStored},
     {"LaterOneReplaced", "Language=1\n[General]\nLanguage=2\n",
      "Language=1\n[General]\nLanguage=1033\n"},
     {"SerialisedValueReplacedUndecoded", "Language=@Variant(\\0\\0\\0\\t(\\0\\0\\0\\na\\2x)\n",
