@@ -12,22 +12,9 @@
 # Nothing is installed on this machine itself. Needs root or sudo (chroot); takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-fresh=${FRESH_TOOLS:-../shared/tools/fresh}
-if [ ! -x "$fresh/fresh-run" ]; then
-    echo "$0: no pristine-root harness at $fresh (set FRESH_TOOLS)" >&2
-    exit 1
-fi
-fresh=$(cd "$fresh" && pwd)
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-for suite in bookworm trixie; do
-    if [ ! -f "${FRESH_CACHE:-/var/tmp/fresh-cache}/$suite-root.tar.zst" ]; then
-        $sudo "$fresh/make-root" --suite "$suite"
-    fi
-done
-if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-    echo "package-test: uncommitted changes are not part of this test (the roots get HEAD)"
-fi
+# shellcheck source=tools/fresh-roots.sh
+. tools/fresh-roots.sh
+fresh_roots_ready package-test bookworm trixie
 # The Debian 12 root is kept after its run (in a folder of this test's own) so that the
 # package and the staged files it was built from can be taken to the Debian 13 root.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/thermexa-package-test.XXXXXX")

@@ -9,20 +9,10 @@
 # machine itself. Needs root or sudo (chroot); takes minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-fresh=${FRESH_TOOLS:-../shared/tools/fresh}
-if [ ! -x "$fresh/fresh-run" ]; then
-    echo "$0: no pristine-root harness at $fresh (set FRESH_TOOLS)" >&2
-    exit 1
-fi
+# shellcheck source=tools/fresh-roots.sh
+. tools/fresh-roots.sh
 jobs=${1:-$(nproc)}
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-if [ ! -f "${FRESH_CACHE:-/var/tmp/fresh-cache}/trixie-root.tar.zst" ]; then
-    $sudo "$fresh/make-root" --suite trixie
-fi
-if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-    echo "test-debian13: uncommitted changes are not part of this test (the root gets HEAD)"
-fi
+fresh_roots_ready test-debian13 trixie
 shared=()
 if [ -d ../shared ]; then shared=(--shared ../shared); fi
 started=$SECONDS
