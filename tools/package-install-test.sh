@@ -39,7 +39,8 @@ if [ -z "$built" ]; then
 
     step "removing what only building needed"
     apt-get purge -y -qq build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools \
-        qt6-image-formats-plugins libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+        qt6-image-formats-plugins libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev \
+        libbenchmark-dev \
         lintian file qt6-translations-l10n "${fonts[@]}" >/dev/null
     apt-get autoremove --purge -y -qq >/dev/null
 else

@@ -1,5 +1,10 @@
 #include "ui/foundation/application_fonts.h"
 
+#include "ui/foundation/font_foundries.h"
+
+#include <algorithm>
+#include <optional>
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -27,6 +32,9 @@ const QStringList courierNewSubstitutes = {QStringLiteral("Nimbus Mono PS"),
                                            QStringLiteral("Liberation Mono")};
 
 bool courierNewReplaced = false;
+// The stand-in's name as the font database lists it, "Family [foundry]" where it holds the
+// family under several foundries; empty while Courier New is not replaced or has none.
+QString courierNewStandIn;
 
 } // namespace
 
@@ -51,10 +59,31 @@ bool registerApplicationFonts()
                                      QStringLiteral("Tahoma"), Qt::CaseInsensitive);
         }
 #endif
+        // A family held by several foundries is listed only as "Family [foundry]", one
+        // entry a foundry; the OpenType copy is the one asked for where there is one.
+        const auto listedAs = [&families,
+                               &installed](const QString &family) -> std::optional<QString> {
+            if (const std::optional<QString> foundry = openTypeFoundry(family)) {
+                const QString withFoundry = QStringLiteral("%1 [%2]").arg(family, *foundry);
+                if (installed(withFoundry))
+                    return withFoundry;
+            }
+            const QString anyFoundry = family + QStringLiteral(" [");
+            const bool listed =
+                installed(family) ||
+                std::any_of(families.begin(), families.end(), [&anyFoundry](const QString &entry) {
+                    return entry.startsWith(anyFoundry, Qt::CaseInsensitive);
+                });
+            return listed ? std::optional<QString>(family) : std::nullopt;
+        };
         if (!installed(courierNew)) {
             for (const QString &substitute : courierNewSubstitutes) {
-                if (installed(substitute)) {
-                    QFont::insertSubstitution(courierNew, substitute);
+                if (const std::optional<QString> listed = listedAs(substitute)) {
+                    // The substitution serves a QFont made from the name alone; it drops a
+                    // foundry, so the windows' fonts ask for the stand-in by its own name
+                    // (installedFamily).
+                    QFont::insertSubstitution(courierNew, *listed);
+                    courierNewStandIn = *listed;
                     break;
                 }
             }
@@ -70,8 +99,18 @@ std::optional<SubstituteCell> substitutedFaceCell(const QString &requestedFamily
     // The stand-ins carry no per-size vertical metrics of Courier New's; at the one height
     // the windows use it, Courier New's cell is 12 + 4 pixels (the sum lines' 16-pixel
     // labels), where a stand-in's rounded ascent and descent differ (11 + 4, 13 + 5).
-    if (courierNewReplaced && requestedFamily.compare(courierNew, Qt::CaseInsensitive) == 0 &&
-        pixelSize == 13)
+    const bool courierNewAsked =
+        requestedFamily.compare(courierNew, Qt::CaseInsensitive) == 0 ||
+        (!courierNewStandIn.isEmpty() &&
+         requestedFamily.compare(courierNewStandIn, Qt::CaseInsensitive) == 0);
+    if (courierNewReplaced && courierNewAsked && pixelSize == 13)
         return SubstituteCell{12, 4};
     return std::nullopt;
+}
+
+QString installedFamily(const QString &family)
+{
+    if (!courierNewStandIn.isEmpty() && family.compare(courierNew, Qt::CaseInsensitive) == 0)
+        return courierNewStandIn;
+    return family;
 }

@@ -143,7 +143,7 @@ void narrowSynthesisedBold(QFont &font)
 QFont TFont::toQFont() const
 {
     ensureControlFonts();
-    QFont font(m_name);
+    QFont font(installedFamily(m_name));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(m_style.testFlag(Vcl::fsBold));
