@@ -78,6 +78,23 @@ MissingValue missingLength(MissingReason reason, const QString &text)
         LookedUpValue::NozzleLength, reason, kDeltaLFile.name(), QStringLiteral("L"), {}, {}, text};
 }
 
+// Whether the chosen length stands only in the cell where DeltaL.tab was cut short: the L
+// list is filled from the L column, so a cut there lists what the cut left of a length ("15"
+// of "150"), which no row of the table gives.
+bool lengthOnlyInCutCell(const QString &length, const MainTables &tables)
+{
+    const Table &table = tables.grdDeltaL;
+    const std::optional<TableCell> &cut = tables.deltaLCutCell;
+    const int col = FindColumn(QStringLiteral("L"), table);
+    if (!cut || col < 0 || cut->col != col || table.Cells(col, cut->row) != length)
+        return false;
+    for (int row = 1; row < table.RowCount(); ++row) {
+        if (row != cut->row && table.Cells(col, row) == length)
+            return false;
+    }
+    return true;
+}
+
 QString lengthText(bool given, double value, const QString &decimalSeparator)
 {
     return given ? formatMillimetres(value, decimalSeparator) : noValueText();
@@ -111,6 +128,8 @@ ExpansionResults calculateExpansion(const ExpansionSelections &selections, const
         results.missing.append(missingLength(MissingReason::NoChoice, QString()));
     else if (!isNumberText(selections.nozzleLength))
         results.missing.append(missingLength(MissingReason::NotANumber, selections.nozzleLength));
+    else if (lengthOnlyInCutCell(selections.nozzleLength, tables))
+        results.missing.append(missingLength(MissingReason::CellCut, selections.nozzleLength));
 
     const CellLookup expansionCell =
         lookUpCell(tables.grdDeltaL,

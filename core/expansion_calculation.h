@@ -31,6 +31,7 @@ enum class MissingReason {
     ColumnNotFound, // FindColumn found no header cell of the column's text
     CellEmpty,      // the cell is empty or holds blanks only
     CellCut,        // the cell is where its file was cut short: its text is what was left
+                    // (for L: the chosen length stands in that cell alone)
     NotANumber,     // the cell (or L's text) is not a number as isNumberText reads one
 };
 
@@ -91,7 +92,8 @@ struct ExpansionResults
 // the first row holding "<PA>°" and the column "Differenz". The values are those of the
 // lookups and TextToFloat, a row or column not found counting as 0. A value is not given
 // when its row or column is not found, its cell is empty (or blanks only) or not a number
-// (isNumberText), and L when no length is chosen or its text is not a number; each such
+// (isNumberText), and L when no length is chosen, its text is not a number or it stands only
+// in the cell where DeltaL.tab was cut short (deltaLCutCell, in the L column); each such
 // value is named in `missing`, and the results that depend on it show noValueText(). The
 // given texts are formatted with formatMillimetres and `decimalSeparator`. No state.
 ExpansionResults calculateExpansion(const ExpansionSelections &selections, const MainTables &tables,

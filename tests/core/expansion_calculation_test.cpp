@@ -104,7 +104,10 @@ struct AvailabilityCase
     ExpansionSelections selections; // L, ØD, T, H, PA
     const char *texts[4];           // lblDL, lblDiffL, lblResultK, lblResultL, German
     QList<MissingValue> missing;
-    std::optional<TableCell> deltaLCut = std::nullopt; // where DeltaL.tab was cut short
+    std::optional<TableCell> deltaLCut = std::nullopt;  // where DeltaL.tab was cut short
+    std::optional<TableCell> deltaPACut = std::nullopt; // where DeltaPA.tab was cut short
+    QStringList deltaK = {};                            // lines of DeltaK.tab; none: the sample's
+    std::optional<TableCell> deltaKCut = std::nullopt;  // where DeltaK.tab was cut short
 };
 
 class Availability : public testing::TestWithParam<AvailabilityCase>
@@ -119,7 +122,11 @@ TEST_P(Availability, NamesEveryValueTheTablesDoNotGiveAndMarksTheResultsThatNeed
         tables.grdDeltaL = tableFromLines(QStringLiteral("grdDeltaL"), c.deltaL);
     if (!c.deltaPA.isEmpty())
         tables.grdDeltaPA = tableFromLines(QStringLiteral("grdDeltaPA"), c.deltaPA);
+    if (!c.deltaK.isEmpty())
+        tables.grdDeltaK = tableFromLines(QStringLiteral("grdDeltaK"), c.deltaK);
     tables.deltaLCutCell = c.deltaLCut;
+    tables.deltaKCutCell = c.deltaKCut;
+    tables.deltaPACutCell = c.deltaPACut;
     const ExpansionResults results = calculateExpansion(c.selections, tables, QStringLiteral(","));
     EXPECT_EQ(results.missing, c.missing);
     EXPECT_EQ(results.nozzleLengthText, QString::fromUtf8(c.texts[0])) << "lblDL";
@@ -133,6 +140,7 @@ const QString kK = QStringLiteral("DeltaK.tab");
 const QString kPA = QStringLiteral("DeltaPA.tab");
 const QStringList kSample; // the sample table stays
 const QString kHeaderL = QStringLiteral("L;ØD;60°C;100°C;Notiz;1.0abc;12.05.2004xyz");
+const QString kHeaderK = QStringLiteral("Verteilerhoehe;60°C;100°C");
 
 // One case a line: the table replaced, the selections, the four texts, and every value the
 // tables do not give with why and what was looked for (file, row entry, column entry, header,
@@ -169,7 +177,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Availability, testing::Values(
          {Value::Expansion, Reason::RowNotFound, kL, "L –, ØD –", "T 60 °C", "60°C", ""},
          {Value::TipCorrection, Reason::RowNotFound, kPA, "PA –°", "", "Differenz", ""}}},
     AvailabilityCase{"chosen_length_that_is_no_number", {kHeaderL, "63a;1.5;0.06"}, kSample, {"63a", "1.5", "60", "36", "55"}, {"– – – mm", "0,110 mm", "0,020 mm", "– – – mm"},
-        {{Value::NozzleLength, Reason::NotANumber, kL, "L", "", "", "63a"}}}),
+        {{Value::NozzleLength, Reason::NotANumber, kL, "L", "", "", "63a"}}},
+    AvailabilityCase{"cut_in_the_length_column", {kHeaderL, "100;1.5;0.06;0.1", "15"}, kSample, {"15", "1.5", "60", "36", "55"}, {"– – – mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::NozzleLength, Reason::CellCut, kL, "L", "", "", "15"},
+         {Value::Expansion, Reason::RowNotFound, kL, "L 15, ØD 1.5", "T 60 °C", "60°C", ""}}, TableCell{0, 2}},
+    AvailabilityCase{"cut_length_that_a_whole_row_gives_too", {kHeaderL, "15;1.5;0.06;0.1", "15"}, kSample, {"15", "1.5", "60", "36", "55"}, {"15,000 mm", "0,110 mm", "0,020 mm", "15,110 mm"}, {}, TableCell{0, 2}},
+    AvailabilityCase{"cut_tip_correction_cell", kSample, {"PA°;Differenz", "45°;-0.1", "55°;0.0"}, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "– – – mm", "0,020 mm", "– – – mm"},
+        {{Value::TipCorrection, Reason::CellCut, kPA, "PA 55°", "", "Differenz", "0.0"}}, std::nullopt, TableCell{1, 2}},
+    AvailabilityCase{"cut_air_gap_cell", kSample, kSample, {"100", "1.5", "60", "46", "55"}, {"100,000 mm", "0,110 mm", "– – – mm", "100,110 mm"},
+        {{Value::AirGap, Reason::CellCut, kK, "H 46", "T 60 °C", "60°C", "0.0"}}, std::nullopt, std::nullopt, {kHeaderK, "36;0.02;0.03", "46;0.0"}, TableCell{1, 2}},
+    AvailabilityCase{"empty_air_gap_cell", kSample, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "0,110 mm", "– – – mm", "100,110 mm"},
+        {{Value::AirGap, Reason::CellEmpty, kK, "H 36", "T 60 °C", "60°C", ""}}, std::nullopt, std::nullopt, {kHeaderK, "36;;0.03"}},
+    AvailabilityCase{"air_gap_with_decimal_comma", kSample, kSample, {"100", "1.5", "60", "36", "55"}, {"100,000 mm", "0,110 mm", "– – – mm", "100,110 mm"},
+        {{Value::AirGap, Reason::NotANumber, kK, "H 36", "T 60 °C", "60°C", "0,02"}}, std::nullopt, std::nullopt, {kHeaderK, "36;0,02;0.03"}}),
     CaseName());
 // clang-format on
 
