@@ -9,12 +9,47 @@
 #include <optional>
 #include <ostream>
 
+namespace {
+
+const char *valueName(LookedUpValue value)
+{
+    switch (value) {
+    case LookedUpValue::NozzleLength:
+        return "L";
+    case LookedUpValue::Expansion:
+        return "ΔL";
+    case LookedUpValue::AirGap:
+        return "K";
+    case LookedUpValue::TipCorrection:
+        return "P";
+    }
+    return "?";
+}
+
+const char *reasonName(MissingReason reason)
+{
+    switch (reason) {
+    case MissingReason::NoChoice:
+        return "no choice";
+    case MissingReason::RowNotFound:
+        return "row not found";
+    case MissingReason::ColumnNotFound:
+        return "column not found";
+    case MissingReason::CellEmpty:
+        return "cell empty";
+    case MissingReason::CellCut:
+        return "cell cut";
+    case MissingReason::NotANumber:
+        return "not a number";
+    }
+    return "?";
+}
+
+} // namespace
+
 void PrintTo(const MissingValue &missing, std::ostream *out)
 {
-    const char *values[] = {"L", "ΔL", "K", "P"};
-    const char *reasons[] = {"no choice",  "row not found", "column not found",
-                             "cell empty", "cell cut",      "not a number"};
-    *out << values[int(missing.value)] << ": " << reasons[int(missing.reason)] << " in "
+    *out << valueName(missing.value) << ": " << reasonName(missing.reason) << " in "
          << missing.fileName.toStdString() << " [" << missing.rowEntry.toStdString() << " | "
          << missing.columnEntry.toStdString() << " | " << missing.columnHeader.toStdString()
          << "] '" << missing.text.toStdString() << "'";

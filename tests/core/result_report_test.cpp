@@ -206,6 +206,35 @@ TEST(ResultReport, AResultTheTablesDoNotGiveIsCopiedAsTheMarkWithItsSentenceAndN
               QStringLiteral("DeltaL.tab: kein Wert für L 63, ØD 2.0, T 300 °C"));
 }
 
+TEST(ResultReport, EachValueTheTablesDoNotGiveMarksExactlyTheResultsThatNeedIt)
+{
+    // One value missing at a time; the result lines K, ΔL, L, L + ΔL as copied and printed.
+    struct Case
+    {
+        LookedUpValue missing;
+        const char *values[4];
+    };
+    const Case cases[] = {
+        {LookedUpValue::NozzleLength, {"0,021", "0,527", "– – –", "– – –"}},
+        {LookedUpValue::Expansion, {"0,021", "– – –", "150,000", "– – –"}},
+        {LookedUpValue::AirGap, {"– – –", "0,527", "150,000", "150,527"}},
+        {LookedUpValue::TipCorrection, {"0,021", "– – –", "150,000", "– – –"}},
+    };
+    for (const Case &c : cases) {
+        ExpansionResults results = calculated();
+        results.missing = {
+            {c.missing, MissingReason::RowNotFound, "DeltaL.tab", "L 150", "", "", ""}};
+        const ResultReport report =
+            buildResultReport(chosen(), results, QStringLiteral(","), builtInText);
+        ASSERT_EQ(report.results.size(), 4);
+        for (int line = 0; line < 4; ++line) {
+            SCOPED_TRACE(testing::Message()
+                         << "value " << int(c.missing) << ", result line " << line);
+            EXPECT_EQ(report.results[line].value.toStdString(), c.values[line]);
+        }
+    }
+}
+
 TEST(ResultReport, EachReasonHasItsSentenceInTheActiveLanguage)
 {
     const QString longCell =

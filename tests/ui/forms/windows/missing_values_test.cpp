@@ -49,6 +49,8 @@ struct StartUpCase
     const char *file;
     QByteArray content;
     QStringList boxes; // after "Language file not found!" (no German module stands beside)
+    const char *list;  // the list filled from the file
+    bool listFilled;   // whether the file gives it entries
 };
 
 class DamagedTableAtStartUp : public testing::TestWithParam<StartUpCase>
@@ -67,16 +69,16 @@ TEST_P(DamagedTableAtStartUp, IsReportedOnceInTheBoxOfItsKindAndStartUpGoesOn)
     ASSERT_TRUE(program.showMain());
     EXPECT_EQ(program.errors(), QStringList()) << "a box after start-up";
     // The lists are built from what the files hold, as ever.
-    EXPECT_GT(list(program.main(), "cmbTD")->count(), 0);
+    EXPECT_EQ(list(program.main(), c.list)->count() > 0, c.listFilled) << c.list;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedTableAtStartUp, testing::Values(
-    StartUpCase{"cut_short", "DeltaL.tab", cutNozzleLengthTable(), {"Benötigte Datei 'DeltaL.tab' ist unvollständig: Zeile 16 bricht ab!"}},
-    StartUpCase{"empty", "DeltaK.tab", QByteArray(), {"Benötigte Datei 'DeltaK.tab' ist leer!"}},
-    StartUpCase{"header_only", "DeltaPA.tab", "PA\xB0;Differenz;2.1-PA;15.12.2026-PA\r\n", {"Benötigte Datei 'DeltaPA.tab' enthält nur die Kopfzeile und keine Werte!"}},
-    StartUpCase{"decimal_comma_is_no_damage", "DeltaL.tab", sampleData(QStringLiteral("DeltaL.tab")).replace("40;0.8;0.399", "40;0.8;0,399"), {}},
-    StartUpCase{"shorter_row_with_its_line_end_is_no_damage", "DeltaL.tab", cutNozzleLengthTable() + "\r\n", {}}),
+    StartUpCase{"cut_short", "DeltaL.tab", cutNozzleLengthTable(), {"Benötigte Datei 'DeltaL.tab' ist unvollständig: Zeile 16 bricht ab!"}, "cmbDL", true},
+    StartUpCase{"empty", "DeltaK.tab", QByteArray(), {"Benötigte Datei 'DeltaK.tab' ist leer!"}, "cmbVH", false},
+    StartUpCase{"header_only", "DeltaPA.tab", "PA\xB0;Differenz;2.1-PA;15.12.2026-PA\r\n", {"Benötigte Datei 'DeltaPA.tab' enthält nur die Kopfzeile und keine Werte!"}, "cmbPA", false},
+    StartUpCase{"decimal_comma_is_no_damage", "DeltaL.tab", sampleData(QStringLiteral("DeltaL.tab")).replace("40;0.8;0.399", "40;0.8;0,399"), {}, "cmbDL", true},
+    StartUpCase{"shorter_row_with_its_line_end_is_no_damage", "DeltaL.tab", cutNozzleLengthTable() + "\r\n", {}, "cmbDL", true}),
     CaseName());
 // clang-format on
 
