@@ -170,14 +170,6 @@ char16_t escapedCode(QByteArrayView text, qsizetype from, int base)
     return code;
 }
 
-// `text` without the white space Qt trims at its end.
-QByteArrayView withoutTrailingWhiteSpace(QByteArrayView text)
-{
-    while (!text.isEmpty() && isQtSettingsWhiteSpace(static_cast<unsigned char>(text.back())))
-        text.chop(1);
-    return text;
-}
-
 // How Qt reads a byte-order mark at the start of a file. Up to Qt 6.4 (Debian 12) it reads
 // the first line together with the mark: the mark keeps the blanks before the first key from
 // being trimmed, and decoding the key drops that one mark only. Qt 6.8 (Debian 13, and the
@@ -228,7 +220,10 @@ LanguagePlaces findLanguage(QByteArrayView content)
             if (kQtReadsTheMarkWithTheFirstLine && firstLine && places.contentStart > 0 &&
                 !beforeLine.contains('\n') && !beforeLine.contains('\r')) {
                 const QString keyWithMark =
-                    unescapedKey(withoutTrailingWhiteSpace(content.first(line->equals)));
+                    // The text starts with the mark, which is no white space: only the white
+                    // space at its end goes.
+                    unescapedKey(
+                        withoutBlanksAround(content.first(line->equals), isQtSettingsWhiteSpace));
                 places.firstKeyNeedsTheMark = keyWithMark != key;
                 key = keyWithMark;
             }
