@@ -58,7 +58,7 @@ def version_string(path, name):
     start = at + len(key)
     start += -start % 4
     end = start
-    while data[end:end + 2] != b"\0\0":
+    while end + 2 <= len(data) and data[end:end + 2] != b"\0\0":
         end += 2
     return data[start:end].decode("utf-16-le")
 

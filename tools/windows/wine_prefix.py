@@ -255,8 +255,8 @@ def main():
     parser.add_argument("--scale", type=float)
     arguments = parser.parse_args()
     install_fonts(arguments.prefix)
-    if arguments.scale:
-        set_scale(arguments.prefix, arguments.scale)
+    # Always written: a prefix set up again without a scale goes back to 100 %.
+    set_scale(arguments.prefix, arguments.scale or 1)
     return 0
 
 
